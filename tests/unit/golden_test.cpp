@@ -81,7 +81,9 @@ TEST(Golden, ExpansionsMatchTheirFixtures) {
       // Every expansion is well-formed token text.
       Lexed again = lex_source(plain, SpanMode::CallSite);
       EXPECT_FALSE(again.error);
-      if (!again.error) EXPECT_EQ(print_tokens(again.tokens), plain);
+      if (!again.error) {
+        EXPECT_EQ(print_tokens(again.tokens), plain);
+      }
       ++checked;
     }
   }
