@@ -43,10 +43,15 @@ fn main() {
         .map(|s| object_path(&out_dir, &src_dir, s))
         .collect();
 
-    let jobs = thread::available_parallelism()
+    // Cargo's own job count (`-j`) is a limit too.
+    let cpus = thread::available_parallelism()
         .map(|n| n.get())
-        .unwrap_or(1)
-        .min(sources.len());
+        .unwrap_or(1);
+    let cargo_jobs = env::var("NUM_JOBS")
+        .ok()
+        .and_then(|n| n.parse().ok())
+        .unwrap_or(cpus);
+    let jobs = cpus.min(cargo_jobs).min(sources.len()).max(1);
     let next = AtomicUsize::new(0);
     let failures: Mutex<Vec<String>> = Mutex::new(Vec::new());
     thread::scope(|scope| {
