@@ -22,6 +22,8 @@ use std::ffi::OsString;
 use std::fs;
 use std::path::{Path, PathBuf};
 use std::process::Command;
+use std::sync::atomic::{AtomicUsize, Ordering};
+use std::sync::Mutex;
 
 #[test]
 fn compile_fail_cases() {
@@ -39,12 +41,26 @@ fn compile_fail_cases() {
     );
 
     let env = Toolchain::find();
-    let mut failures = Vec::new();
-    for case in &cases {
-        if let Err(report) = run_case(&env, case) {
-            failures.push(report);
+    // One rustc per case, a few at a time; reports keep the order of the cases.
+    let next = AtomicUsize::new(0);
+    let reports: Mutex<Vec<(usize, String)>> = Mutex::new(Vec::new());
+    let workers = std::thread::available_parallelism()
+        .map_or(1, |n| n.get())
+        .min(6);
+    std::thread::scope(|scope| {
+        for _ in 0..workers {
+            scope.spawn(|| loop {
+                let i = next.fetch_add(1, Ordering::Relaxed);
+                let Some(case) = cases.get(i) else { break };
+                if let Err(report) = run_case(&env, case) {
+                    reports.lock().unwrap().push((i, report));
+                }
+            });
         }
-    }
+    });
+    let mut reports = reports.into_inner().unwrap();
+    reports.sort();
+    let failures: Vec<String> = reports.into_iter().map(|(_, report)| report).collect();
     if !failures.is_empty() {
         panic!(
             "{} of {} compile-fail cases failed:\n\n{}",
