@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "quote/quote.h"
 #include "syntax/syntax.h"
 #include "tokens/token.h"
 
@@ -22,7 +23,22 @@ TokenStream concatenated(const std::vector<TokenStream>& parts);
 template <class Fragment>
 TokenStream per_future(const std::vector<TokenStream>& future_idents, Fragment&& fragment) {
   TokenStream out;
-  for (const TokenStream& fut : future_idents) out.append(fragment(fut));
+  for (const TokenStream& fut : future_idents) {
+    TokenStream piece = fragment(fut);
+    if (out.empty()) out.reserve(piece.size() * future_idents.size());
+    out.append(piece);
+  }
+  return out;
+}
+
+// The block around the repetitions, in a stream sized for all of it.
+inline TokenStream block_of(const Template& block, const TokenStream& input_bindings,
+                            const TokenStream& poll_statements, const TokenStream& output_items) {
+  TokenStream out;
+  out.reserve(input_bindings.size() + poll_statements.size() + output_items.size() + 96);
+  block.expand_into(out, {{"input_bindings", &input_bindings},
+                          {"poll_statements", &poll_statements},
+                          {"output_items", &output_items}});
   return out;
 }
 

@@ -41,9 +41,7 @@ TokenStream join(const TokenStream& input) {
   TokenStream input_bindings = concatenated(bound.input_bindings);
   TokenStream poll_statements = per_future(bound.future_idents, poll_statement);
   TokenStream output_items = per_future(bound.future_idents, output_item);
-  return block.expand({{"input_bindings", &input_bindings},
-                       {"poll_statements", &poll_statements},
-                       {"output_items", &output_items}});
+  return block_of(block, input_bindings, poll_statements, output_items);
 }
 
 }  // namespace pellorin::join

@@ -1,0 +1,70 @@
+// Cost of `join` and `try_join` per input token, through the C ABI as the
+// compiler calls it, over lists of 10 to 10,000 futures: the time per token
+// must not grow with the length of the list.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <string>
+
+#include "client/abi_client.h"
+#include "tokens/lexer.h"
+
+namespace {
+
+using pellorin::abi::MacroId;
+
+// A mix of the shapes written in practice: a bare name, a call, a method
+// chain and an async block, so that the expressions differ in length.
+std::string future_list(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string k = std::to_string(i);
+    switch (i % 4) {
+      case 0: text += "fut_" + k; break;
+      case 1: text += "fetch(&client, " + k + ")"; break;
+      case 2: text += "streams[" + k + "].next().map(|x| x + 1)"; break;
+      case 3: text += "async { step(" + k + ").await? + 1 }"; break;
+    }
+    text += ",\n";
+  }
+  return text;
+}
+
+void expand_list(benchmark::State& state, MacroId macro) {
+  pellorin::Lexed input = pellorin::lex_source(future_list(static_cast<std::size_t>(state.range(0))));
+  if (input.error) {
+    state.SkipWithError(input.error->message.c_str());
+    return;
+  }
+  const std::vector<const pellorin::TokenStream*> streams{&input.tokens};
+  for (auto _ : state) {
+    pellorin::client::Expansion out = pellorin::client::expand(macro, streams);
+    if (out.failed) {
+      state.SkipWithError(out.failure.c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(out.tokens.size());
+  }
+  const double tokens = input.tokens.size();
+  state.counters["tokens"] = tokens;
+  state.counters["time_per_token"] = benchmark::Counter(
+      tokens, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_join(benchmark::State& state) { expand_list(state, MacroId::Join); }
+void BM_try_join(benchmark::State& state) { expand_list(state, MacroId::TryJoin); }
+
+BENCHMARK(BM_join)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_try_join)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// Weak, so that the benchmark binary links whichever other benchmark file
+// brings a main of its own.
+__attribute__((weak)) int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
