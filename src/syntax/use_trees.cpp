@@ -1,0 +1,38 @@
+// `use` trees: paths, globs, nested lists and renames.
+#include "syntax/parser.h"
+
+namespace pellorin::grammar {
+namespace {
+
+bool use_list(Parser& p, ParseCursor& c) {
+  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
+  while (!inner.at_end()) {
+    if (!use_tree(p, inner)) return false;
+    if (inner.at_end()) break;
+    if (!expect_op(p, inner, ",")) return false;
+  }
+  c.advance();
+  return true;
+}
+
+}  // namespace
+
+// ( Path? :: )? ( * | { UseTree,* } ) | Path ( as ( Name | _ ) )?
+bool use_tree(Parser& p, ParseCursor& c) {
+  eat_op(c, "::");
+  for (;;) {
+    if (eat_punct(c, '*')) return true;
+    if (at_group(c, Delimiter::Brace)) return use_list(p, c);
+    const Token* t = current(c);
+    if (!t || !is_path_segment(*t)) return p.fail_at(c, "expected identifier");
+    c.advance();
+    if (!eat_op(c, "::")) break;
+  }
+  if (!eat_word(c, "as")) return true;
+  const Token* alias = current(c);
+  if (!alias || !(is_name(*alias) || alias->is_ident("_"))) return p.fail_at(c, "expected identifier");
+  c.advance();
+  return true;
+}
+
+}  // namespace pellorin::grammar
