@@ -5,7 +5,9 @@
 //! Conventions inside a case file:
 //! - `//~ ERROR LINE:COL MESSAGE` anywhere in the file: rustc must report an
 //!   error whose primary span starts at LINE:COL (1-based, in this file) and
-//!   whose message is exactly MESSAGE.
+//!   whose message is exactly MESSAGE. A span inside a macro of another crate
+//!   (the `macro_rules!` wrappers of `pellorin`) counts at the invocation of
+//!   that macro in this file, as rustc shows it.
 //! - Every error that rustc reports with a span must be expected (warnings and
 //!   span-less summaries such as "aborting due to ..." are ignored), so a case
 //!   also catches errors that should not be there.
@@ -249,6 +251,20 @@ fn run_case(env: &Toolchain, case: &Path) -> Result<(), String> {
         else {
             continue;
         };
+        // A span inside a macro of another crate counts where that macro was
+        // invoked, as rustc's own rendering places it.
+        let mut primary = primary;
+        while primary
+            .get("file_name")
+            .and_then(|f| f.as_str())
+            .map(Path::new)
+            != Some(case)
+        {
+            match primary.get("expansion").and_then(|e| e.get("span")) {
+                Some(call_site) => primary = call_site,
+                None => break,
+            }
+        }
         let file = primary
             .get("file_name")
             .and_then(|f| f.as_str())
