@@ -123,6 +123,21 @@ Result<EnumItem> parse_enum_item(ParseCursor& cursor) {
   return item;
 }
 
+Result<Unit> parse_items(ParseCursor& cursor) {
+  Parser p;
+  if (!grammar::inner_attributes(p, cursor) || !grammar::items_to_end(p, cursor, grammar::ItemContext::module)) {
+    return std::move(*p.error);
+  }
+  return Unit{};
+}
+
+Result<std::vector<Statement>> parse_statements(ParseCursor& cursor) {
+  Parser p;
+  std::vector<Statement> statements;
+  if (!grammar::block_contents(p, cursor, &statements, nullptr)) return std::move(*p.error);
+  return statements;
+}
+
 EnumItem parse_template_as_enum(const TokenStream& tokens) {
   return value_or_failure(parse_whole(tokens, parse_enum_item), "an enum");
 }

@@ -176,6 +176,10 @@ Result<FunctionItem> parse_function_item(ParseCursor& cursor);
 // Zero or more expressions separated by `,`, optional trailing `,`, to the end.
 Result<std::vector<Expression>> parse_expression_list(ParseCursor& cursor);
 Result<EnumItem> parse_enum_item(ParseCursor& cursor);
+// A source file or a module's body: inner attributes, then items to the end.
+Result<Unit> parse_items(ParseCursor& cursor);
+// Statements as in a block's body (inner attributes first), to the end.
+Result<std::vector<Statement>> parse_statements(ParseCursor& cursor);
 
 // Generated tokens read back as a given kind; failure is a broken invariant.
 EnumItem parse_template_as_enum(const TokenStream& tokens);
