@@ -23,7 +23,7 @@ TEST(JoinParse, CountsInputsOrRejectsAtTheOffendingToken) {
       {"a , b", 2, nullptr, {}},
       {"a , b ,", 2, nullptr, {}},
       {"( a , b )", 1, nullptr, {}},
-      {"f ( a , b ) , x . await , async { a , b } , | y | y + 1", 4, nullptr, {}},
+      {"f ( a , b ) , x . await , async { f ( a , b ) } , | y | y + 1", 4, nullptr, {}},
       {"S { a , b } , [ a , b ]", 2, nullptr, {}},
       {"a b", -1, "expected `,`", {1, 3}},
       {"a ( b )  { c }", -1, "expected `,`", {1, 10}},
