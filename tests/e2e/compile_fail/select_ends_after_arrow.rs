@@ -1,9 +1,8 @@
-// The input ends where a body is due: reported at the invocation (called
-// directly, since through the wrapper that span lies in the support crate).
+// The input ends where a body is due: reported at the invocation.
 use pellorin::future::Fuse;
 use std::future::Ready;
 
 pub async fn no_body(mut f: Fuse<Ready<u8>>) -> u8 {
-    pellorin_macro::select_biased_internal! { x = f => }
-    //~ ERROR 7:5 unexpected end of input, expected an expression
+    pellorin::select_biased! { x = f => }
+    //~ ERROR 6:5 unexpected end of input, expected an expression
 }
