@@ -72,3 +72,16 @@ async fn a_tail_expression_ending_in_a_block() {
         after(1, ()).await
     }
 }
+
+// A declarative macro's `vis` fragment reaches the attribute inside an
+// invisible group.
+macro_rules! async_test {
+    ($v:vis $name:ident) => {
+        #[pellorin_test::test]
+        $v async fn $name() {
+            assert_eq!(after(1, 5).await, 5);
+        }
+    };
+}
+
+async_test!(pub made_by_a_declarative_macro);
