@@ -1,16 +1,22 @@
 #include "tokens/token.h"
 
-#include <algorithm>
-
 namespace pellorin {
+
+// Owners are compared only with the last few: a repeat further back costs a
+// pointer, while a full search would make assembling n fragments quadratic.
+static bool recently_owned(const std::vector<std::shared_ptr<const std::string>>& owners,
+                           const std::shared_ptr<const std::string>& owner) {
+  std::size_t n = owners.size();
+  for (std::size_t i = n; i > 0 && n - i < 4; --i) {
+    if (owners[i - 1] == owner) return true;
+  }
+  return false;
+}
 
 void TokenStream::adopt_owners(const TokenStream& from) {
   if (&from == this) return;
   for (const auto& owner : from.owners_) {
-    // Streams share few owners; a linear check keeps the list short.
-    if (std::find(owners_.begin(), owners_.end(), owner) == owners_.end()) {
-      owners_.push_back(owner);
-    }
+    if (!recently_owned(owners_, owner)) owners_.push_back(owner);
   }
 }
 
@@ -46,9 +52,7 @@ std::string_view TokenStream::own_text(std::string text) {
 }
 
 void TokenStream::keep_alive(std::shared_ptr<const std::string> text) {
-  if (std::find(owners_.begin(), owners_.end(), text) == owners_.end()) {
-    owners_.push_back(std::move(text));
-  }
+  if (!recently_owned(owners_, text)) owners_.push_back(std::move(text));
 }
 
 Token make_ident(std::string_view text, Span span) {
