@@ -184,8 +184,11 @@ bool word_expression(Parser& p, ParseCursor& c, unsigned restrictions, ExprInfo&
     const bool braces = after && after->is_group(Delimiter::Brace);
     ParseCursor group = c;
     group.advance();
-    const bool as_block =
-        braces && !(restrictions & no_struct) && !looks_like_struct_fields(group);
+    // Where a block must follow (`match try { } { .. }`), only a block after
+    // the braces makes them the keyword's.
+    const Token* then = braces ? next_tree(group) : nullptr;
+    const bool as_block = braces && ((restrictions & no_struct) ? then && then->is_group(Delimiter::Brace)
+                                                                 : !looks_like_struct_fields(group));
     const bool gen_move = w == "gen" && after && after->is_ident("move");
     if (as_block || gen_move) {
       c.advance();

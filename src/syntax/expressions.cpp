@@ -31,11 +31,13 @@ bool range_operator(Parser& p, ParseCursor& c, unsigned restrictions) {
   return true;
 }
 
-// A tuple index: `0`, or `0.1` which the lexer reads as one float.
+// A tuple index: `0`, or `0.1` which the lexer reads as one float, or `0.`
+// before a blank (`x.0. 1`).
 bool is_tuple_index(std::string_view text) {
   if (text.empty() || text[0] < '0' || text[0] > '9') return false;
   std::size_t dot = text.find('.');
   if (dot == std::string_view::npos) return true;
+  if (dot + 1 == text.size()) return text.find_first_not_of("0123456789") == dot;
   auto digits = [](std::string_view s) {
     if (s.empty()) return false;
     for (char ch : s) {
@@ -52,7 +54,8 @@ bool dot_suffix(Parser& p, ParseCursor& c) {
   const Token* t = current(c);
   if (t && t->kind == TokenKind::Literal && is_tuple_index(t->text)) {
     c.advance();
-    return true;
+    // `0.` ends in the dot of the next field: `x.0. 1`.
+    return t->text.back() != '.' || dot_suffix(p, c);
   }
   if (t && (t->is_ident("await") || t->is_ident("use"))) {
     c.advance();

@@ -7,40 +7,6 @@ namespace {
 
 bool is_word_entry(const Token* t, std::string_view word) { return t && t->is_ident(word); }
 
-// ( & Lifetime? )? mut? self, not followed by `::`.
-bool self_param_length(const ParseCursor& c, std::uint32_t& length) {
-  std::uint32_t i = 0;
-  const Token* t = entry_at(c, i);
-  if (t && t->is_punct('&')) {
-    ++i;
-    const Token* quote = entry_at(c, i);
-    const Token* name = entry_at(c, i + 1);
-    if (quote && quote->is_punct('\'') && quote->joint() && name && name->is_ident()) i += 2;
-  }
-  if (is_word_entry(entry_at(c, i), "mut")) ++i;
-  if (!is_word_entry(entry_at(c, i), "self")) return false;
-  ++i;
-  const ParseCursor rest(c.stream(), c.position() + i, c.end(), c.scope());
-  if (at_path_sep(rest)) return false;
-  length = i;
-  return true;
-}
-
-// Does the parameter up to the next top-level `,` hold a lone `:`? If not, a
-// trait method of the first edition wrote its type alone.
-bool has_pattern(const ParseCursor& c) {
-  ParseCursor scan = c;
-  while (!scan.at_end() && !at_punct(scan, ',')) {
-    if (at_path_sep(scan)) {
-      skip(scan, 2);
-      continue;
-    }
-    if (at_punct(scan, ':')) return true;
-    scan.advance();
-  }
-  return false;
-}
-
 bool parameter(Parser& p, ParseCursor& c, ItemContext context, bool first) {
   if (!outer_attributes(p, c)) return false;
   std::uint32_t self_length = 0;
@@ -80,6 +46,39 @@ bool parameters(Parser& p, ParseCursor& c, ItemContext context) {
 }
 
 }  // namespace
+
+// ( & Lifetime? )? mut? self, not followed by `::`.
+bool self_param_length(const ParseCursor& c, std::uint32_t& length) {
+  std::uint32_t i = 0;
+  const Token* t = entry_at(c, i);
+  if (t && t->is_punct('&')) {
+    ++i;
+    const Token* quote = entry_at(c, i);
+    const Token* name = entry_at(c, i + 1);
+    if (quote && quote->is_punct('\'') && quote->joint() && name && name->is_ident()) i += 2;
+  }
+  if (is_word_entry(entry_at(c, i), "mut")) ++i;
+  if (!is_word_entry(entry_at(c, i), "self")) return false;
+  ++i;
+  const ParseCursor rest(c.stream(), c.position() + i, c.end(), c.scope());
+  if (at_path_sep(rest)) return false;
+  length = i;
+  return true;
+}
+
+// If not, a trait method of the first edition wrote its type alone.
+bool has_pattern(const ParseCursor& c) {
+  ParseCursor scan = c;
+  while (!scan.at_end() && !at_punct(scan, ',')) {
+    if (at_path_sep(scan)) {
+      skip(scan, 2);
+      continue;
+    }
+    if (at_punct(scan, ':')) return true;
+    scan.advance();
+  }
+  return false;
+}
 
 bool at_function_start(const ParseCursor& c) {
   std::uint32_t i = 0;

@@ -8,6 +8,16 @@ namespace {
 
 bool is_word(const Token* t, std::string_view word) { return t && t->is_ident(word); }
 
+bool next_word_is(const ParseCursor& c, std::string_view word) {
+  const Token* t = entry_at(c, 1);
+  return t && t->is_ident(word);
+}
+
+bool next_is_name(const ParseCursor& c) {
+  const Token* t = entry_at(c, 1);
+  return t && is_name(*t);
+}
+
 bool name(Parser& p, ParseCursor& c) {
   const Token* t = current(c);
   if (!t || !is_name(*t)) return p.fail_at(c, "expected identifier");
@@ -89,7 +99,8 @@ bool trait_item(Parser& p, ParseCursor& c) {
   if (!where_clause(p, c)) return false;
   if (at_lone_eq(c)) {
     skip(c, 1);
-    return type_bounds(p, c) && where_clause(p, c) && expect_op(p, c, ";");
+    if (can_begin_bound(c) && !type_bounds(p, c)) return false;
+    return where_clause(p, c) && expect_op(p, c, ";");
   }
   if (!expect_group(p, c, Delimiter::Brace)) return false;
   ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
@@ -102,25 +113,37 @@ bool trait_item(Parser& p, ParseCursor& c) {
 bool impl_generics_follow(const ParseCursor& c) {
   const Token* first = entry_at(c, 1);
   if (!first) return false;
-  if (first->is_punct('>') || first->is_punct('#') || first->is_punct('\'')) return true;
-  const Token* second = entry_at(c, 2);
-  if (first->is_ident("const")) return second && second->is_ident();
+  if (first->is_punct('>') || first->is_punct('#')) return true;
+  // After a lifetime as after a name: `<'a>`, `<'a, ..>`, `<'a: 'b>`, but `<'a + Trait>::X` is a type.
+  const std::uint32_t name_offset = first->is_punct('\'') ? 2 : 1;
+  first = entry_at(c, name_offset);
+  if (!first) return false;
+  const Token* second = entry_at(c, name_offset + 1);
+  if (name_offset == 1 && first->is_ident("const")) return second && second->is_ident();
   if (!first->is_ident() || !second) return false;
   return second->is_punct('>') || second->is_punct(',') || second->is_punct(':') || second->is_punct('=');
 }
 
 // unsafe? impl Generics? const? !? Type ( for Type )? Where? { Items }
 bool impl_item(Parser& p, ParseCursor& c) {
+  eat_word(c, "const");
   eat_word(c, "unsafe");
   if (!expect_word(p, c, "impl")) return false;
   if (at_punct(c, '<') && impl_generics_follow(c) && !generic_params(p, c)) return false;
+  if (at_punct(c, '~') && next_word_is(c, "const")) skip(c, 1);
   eat_word(c, "const");
   if (at_punct(c, '!')) {
     const ParseCursor rest(c.stream(), c.position() + 1, c.end(), c.scope());
-    if (at_path_start(rest)) skip(c, 1);
+    if (can_begin_type(rest)) skip(c, 1);  // a negative impl, not the never type
   }
   if (!type(p, c)) return false;
-  if (eat_word(c, "for") && !type(p, c)) return false;
+  if (eat_word(c, "for")) {
+    if (at_op(c, "..") && !at_op(c, "...")) {
+      skip(c, 2);  // the obsolete `impl Trait for .. {}`, refused later
+    } else if (!type(p, c)) {
+      return false;
+    }
+  }
   if (!where_clause(p, c) || !expect_group(p, c, Delimiter::Brace)) return false;
   ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
   if (!inner_attributes(p, inner) || !items_to_end(p, inner, ItemContext::impl)) return false;
@@ -242,16 +265,6 @@ bool macro_invocation(Parser& p, ParseCursor& c) {
   return macro_group(p, c);
 }
 
-bool next_word_is(const ParseCursor& c, std::string_view word) {
-  const Token* t = entry_at(c, 1);
-  return t && t->is_ident(word);
-}
-
-bool next_is_name(const ParseCursor& c) {
-  const Token* t = entry_at(c, 1);
-  return t && is_name(*t);
-}
-
 bool at_trait(const ParseCursor& c) {
   std::uint32_t i = 0;
   if (is_word(entry_at(c, i), "unsafe")) ++i;
@@ -301,7 +314,9 @@ bool at_item_start(const ParseCursor& c, ItemContext context) {
   }
   if (at_function_start(c) || at_trait(c)) return true;
   if (w == "static") return !(after && (after->is_punct('|') || after->is_ident("move") || after->is_ident("async")));
-  if (w == "const") return after && (after->is_ident("_") || is_name(*after)) && !after->is_ident("async");
+  if (w == "const") {
+    return after && (after->is_ident("_") || after->is_ident("impl") || is_name(*after)) && !after->is_ident("async");
+  }
   if (w == "unsafe") {
     return after && (after->is_ident("impl") || after->is_ident("extern") || after->is_ident("mod") ||
                      after->is_ident("static"));
@@ -341,14 +356,16 @@ bool item_after_attributes(Parser& p, ParseCursor& c, ItemContext context) {
   if (w == "enum") return enum_after_visibility(p, c, nullptr);
   if (w == "union" && next_is_name(c)) return union_item(p, c);
   if (at_trait(c)) return trait_item(p, c);
-  if (w == "impl" || (w == "unsafe" && next_word_is(c, "impl"))) return impl_item(p, c);
+  if (w == "impl" || ((w == "unsafe" || w == "const") && next_word_is(c, "impl"))) return impl_item(p, c);
   if (w == "mod" || (w == "unsafe" && next_word_is(c, "mod"))) return mod_item(p, c);
   if (w == "type") return type_alias(p, c);
   if (w == "const") return const_item(p, c);
   if (w == "static" || ((w == "unsafe" || w == "safe") && next_word_is(c, "static"))) return static_item(p, c);
   if (w == "extern" && next_word_is(c, "crate")) return extern_crate(p, c);
   if (w == "extern" || (w == "unsafe" && next_word_is(c, "extern"))) return foreign_block(p, c);
-  if ((w == "macro_rules" && after && after->is_punct('!')) || (w == "macro" && next_is_name(c))) {
+  const Token* third = entry_at(c, 2);
+  if ((w == "macro_rules" && after && after->is_punct('!') && third && third->is_ident()) ||
+      (w == "macro" && next_is_name(c))) {
     return macro_definition(p, c);
   }
   if (at_macro_invocation(c)) return macro_invocation(p, c);

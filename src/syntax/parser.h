@@ -13,9 +13,10 @@
 namespace pellorin::grammar {
 
 // Grammar levels allowed before the parser answers with an error instead of
-// recursing further; the stack a level needs is small, so this is far from
-// any stack limit and far beyond what written code nests.
-inline constexpr int max_depth = 256;
+// recursing further. A level takes about a kilobyte of stack in an
+// unoptimised build, so the limit stays far from any stack's end and far
+// beyond what written code nests.
+inline constexpr int max_depth = 512;
 
 struct Parser {
   std::optional<SyntaxError> error;  // the first error wins
@@ -229,6 +230,10 @@ struct FunctionParts {
   TokenRange inner_attributes;
   std::vector<Statement>* statements = nullptr;  // filled when given
 };
+// `self`, `&self`, `&'a mut self`, `mut self` (not `self::x`): its length in entries.
+bool self_param_length(const ParseCursor& c, std::uint32_t& length);
+// Does the parameter up to the next top-level `,` hold a lone `:`?
+bool has_pattern(const ParseCursor& c);
 // At the qualifiers of a function (`const async unsafe extern "C" fn ...`).
 bool at_function_start(const ParseCursor& c);
 bool function_after_visibility(Parser& p, ParseCursor& c, ItemContext context, FunctionParts& parts);

@@ -34,8 +34,14 @@ bool segment_arguments(Parser& p, ParseCursor& c, PathStyle style) {
     skip(c, 2);
     return generic_args(p, c);
   }
+  const Token* group = entry_at(c, 2);
+  if (at_path_sep(c) && group && group->is_group(Delimiter::Parenthesis)) {
+    skip(c, 2);  // `Fn::(A)`: refused later unless the trait takes them
+    return parenthesized_args(p, c);
+  }
   if (style != PathStyle::type) return true;
-  if (at_punct(c, '<')) return generic_args(p, c);
+  // `x as u8 <= y` compares; `<`, `<<` and `<-` open arguments.
+  if (at_punct(c, '<') && !at_op(c, "<=") && !at_op(c, "<<=")) return generic_args(p, c);
   if (at_group(c, Delimiter::Parenthesis)) return parenthesized_args(p, c);
   return true;
 }

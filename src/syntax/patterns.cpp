@@ -86,7 +86,9 @@ bool struct_pattern_fields(Parser& p, ParseCursor& c) {
       eat_word(inner, "ref");
       eat_word(inner, "mut");
       const Token* name = current(inner);
-      if (!name || !is_name(*name)) return p.fail_at(inner, "expected a field name");
+      if (!name || !(is_name(*name) || name->kind == TokenKind::Literal)) {
+        return p.fail_at(inner, "expected a field name");
+      }
       inner.advance();
     }
     if (inner.at_end()) break;
@@ -204,7 +206,7 @@ bool pattern_no_top_alt(Parser& p, ParseCursor& c) {
       }
       if (w == "true" || w == "false") {
         c.advance();
-        return true;
+        return range_rest(p, c);
       }
       if (w == "ref") {
         c.advance();
@@ -213,6 +215,7 @@ bool pattern_no_top_alt(Parser& p, ParseCursor& c) {
       }
       if (w == "mut") {
         c.advance();
+        if (eat_word(c, "ref")) eat_word(c, "mut");  // `mut ref x`, `mut ref mut x`
         return binding(p, c);
       }
       if (w == "box") {

@@ -7,7 +7,8 @@ namespace pellorin::grammar {
 
 namespace {
 
-bool at_plus(const ParseCursor& c) { return at_punct(c, '+') && !at_op(c, "+="); }
+// `T: A += B` splits `+=` like the compiler does, so any `+` continues a list.
+bool at_plus(const ParseCursor& c) { return at_punct(c, '+'); }
 
 // After a bound-like type: `+ Bound ...` when a list is allowed here.
 bool more_bounds(Parser& p, ParseCursor& c, bool allow_plus) {
@@ -47,6 +48,29 @@ bool bracketed_type(Parser& p, ParseCursor& c) {
   return true;
 }
 
+// OuterAttribute* ( Name : )? ( Type | ... ); patterns and `self` are
+// refused later, not by the grammar.
+bool fn_pointer_param(Parser& p, ParseCursor& c) {
+  if (!outer_attributes(p, c)) return false;
+  std::uint32_t self_length = 0;
+  if (self_param_length(c, self_length)) {
+    skip(c, self_length);
+    if (!at_colon(c)) return true;
+    skip(c, 1);
+    return type(p, c);
+  }
+  if (has_pattern(c)) {
+    if (!pattern_no_top_alt(p, c)) return false;
+    if (!at_colon(c)) return expect_op(p, c, ":");
+    skip(c, 1);
+  }
+  if (at_op(c, "...")) {
+    skip(c, 3);
+    return true;
+  }
+  return type(p, c);
+}
+
 // unsafe? ( extern Abi? )? fn ( Params ) ( -> Type )?
 bool function_pointer(Parser& p, ParseCursor& c) {
   eat_word(c, "unsafe");
@@ -58,17 +82,7 @@ bool function_pointer(Parser& p, ParseCursor& c) {
   if (!expect_group(p, c, Delimiter::Parenthesis)) return false;
   ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
   while (!inner.at_end()) {
-    if (!outer_attributes(p, inner)) return false;
-    const Token* second = entry_at(inner, 1);
-    const Token* third = entry_at(inner, 2);
-    const bool named = at_ident(inner) && second && second->is_punct(':') &&
-                       !(second->joint() && third && third->is_punct(':'));
-    if (named) skip(inner, 2);
-    if (at_op(inner, "...")) {
-      skip(inner, 3);
-    } else if (!type(p, inner)) {
-      return false;
-    }
+    if (!fn_pointer_param(p, inner)) return false;
     if (inner.at_end()) break;
     if (!expect_op(p, inner, ",")) return false;
   }
@@ -86,6 +100,8 @@ bool at_fn_pointer(const ParseCursor& c) {
 bool dyn_is_name(const ParseCursor& c) {
   const ParseCursor rest(c.stream(), c.position() + 1, c.end(), c.scope());
   if (rest.at_end() || at_punct(rest, '<') || at_path_sep(rest)) return true;
+  const Token* group = entry_at(rest, 1);
+  if (at_punct(rest, '!') && group && group->is_group()) return true;  // `dyn!( .. )`
   return !can_begin_bound(rest);
 }
 
@@ -170,6 +186,7 @@ bool type(Parser& p, ParseCursor& c, bool allow_plus, TypeInfo* info) {
       }
       if (t->is_ident("impl") || (t->is_ident("dyn") && !dyn_is_name(c))) {
         c.advance();
+        if (!can_begin_bound(c)) return true;  // `impl` alone is refused later, not by the grammar
         return allow_plus ? type_bounds(p, c) : one_bound(p, c);
       }
       if (is_path_segment(*t)) return path_type(p, c, allow_plus, info);
