@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "client/abi_client.h"
 #include "tokens/lexer.h"
 
@@ -30,7 +34,22 @@ std::string future_list(std::size_t count) {
   return text;
 }
 
+// glibc hands blocks above its thresholds back to the kernel on every free,
+// so each iteration would fault its output pages in afresh and large lists
+// would measure page zeroing. A compiler's process keeps its heap; so do we.
+void keep_the_heap() {
+#if defined(__GLIBC__)
+  static const bool done = [] {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    return true;
+  }();
+  (void)done;
+#endif
+}
+
 void expand_list(benchmark::State& state, MacroId macro) {
+  keep_the_heap();
   pellorin::Lexed input = pellorin::lex_source(future_list(static_cast<std::size_t>(state.range(0))));
   if (input.error) {
     state.SkipWithError(input.error->message.c_str());
