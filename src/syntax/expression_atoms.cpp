@@ -213,6 +213,15 @@ bool word_expression(Parser& p, ParseCursor& c, unsigned restrictions, ExprInfo&
     return w == "continue" || optional_operand(p, c, restrictions);
   }
   if (w == "let") return let_expression(p, c, restrictions);
+  if (w == "builtin" && after && after->is_punct('#')) {
+    // `builtin # offset_of(T, field)`: the compiler's own syntax, read as a call.
+    skip(c, 2);
+    if (!at_ident(c)) return p.fail_at(c, "expected identifier");
+    c.advance();
+    if (!expect_group(p, c, Delimiter::Parenthesis)) return false;
+    c.advance();
+    return true;
+  }
   if (is_path_segment(t)) return path_expression(p, c, restrictions, info);
   return p.fail_at(c, "expected an expression");
 }

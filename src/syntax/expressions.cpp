@@ -197,7 +197,7 @@ bool unary_expression(Parser& p, ParseCursor& c, unsigned restrictions, ExprInfo
       if (!levels.take(c)) return false;
       skip(c, 1);  // `&&` is two borrows: the second `&` comes round again
       const Token* next = entry_at(c, 1);
-      if (at_word(c, "raw") && next && (next->is_ident("const") || next->is_ident("mut"))) {
+      if ((at_word(c, "raw") || at_word(c, "pin")) && next && (next->is_ident("const") || next->is_ident("mut"))) {
         skip(c, 2);
       } else {
         eat_word(c, "mut");

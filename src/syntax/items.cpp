@@ -87,8 +87,9 @@ bool union_item(Parser& p, ParseCursor& c) {
   return expect_group(p, c, Delimiter::Brace) && struct_fields(p, c);
 }
 
-// unsafe? auto? trait Name Generics? ( : Bounds? )? Where? ( { Items } | = Bounds Where? ; )
+// const? unsafe? auto? trait Name Generics? ( : Bounds? )? Where? ( { Items } | = Bounds Where? ; )
 bool trait_item(Parser& p, ParseCursor& c) {
+  eat_word(c, "const");
   eat_word(c, "unsafe");
   eat_word(c, "auto");
   if (!expect_word(p, c, "trait") || !name(p, c) || !optional_generics(p, c)) return false;
@@ -267,6 +268,7 @@ bool macro_invocation(Parser& p, ParseCursor& c) {
 
 bool at_trait(const ParseCursor& c) {
   std::uint32_t i = 0;
+  if (is_word(entry_at(c, i), "const")) ++i;
   if (is_word(entry_at(c, i), "unsafe")) ++i;
   if (is_word(entry_at(c, i), "auto")) ++i;
   return is_word(entry_at(c, i), "trait");

@@ -48,6 +48,8 @@ bool statement(Parser& p, ParseCursor& c, bool& needs_end) {
   }
   const std::uint32_t start = c.position();
   if (!outer_attributes(p, c)) return false;
+  const Token* after = entry_at(c, 1);
+  if (at_word(c, "super") && after && after->is_ident("let")) c.advance();  // `super let`
   if (at_word(c, "let")) return let_statement(p, c);
   if (at_item_start(c, ItemContext::statement)) return item_after_attributes(p, c, ItemContext::statement);
   // The attributes belong to the expression: read it from the start again.

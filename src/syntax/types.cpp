@@ -162,7 +162,12 @@ bool type(Parser& p, ParseCursor& c, bool allow_plus, TypeInfo* info) {
       if (t->is_punct('&')) {
         skip(c, 1);  // `&&` is two references
         if (at_lifetime(c)) skip(c, 2);
-        eat_word(c, "mut");
+        const Token* after = entry_at(c, 1);
+        if (at_word(c, "pin") && after && (after->is_ident("mut") || after->is_ident("const"))) {
+          skip(c, 2);  // `&pin mut T`, `&pin const T`
+        } else {
+          eat_word(c, "mut");
+        }
         return type(p, c, /*allow_plus=*/false);
       }
       if (t->is_punct('*')) {
@@ -177,6 +182,10 @@ bool type(Parser& p, ParseCursor& c, bool allow_plus, TypeInfo* info) {
       if (t->is_ident("_")) {
         c.advance();
         return true;
+      }
+      if (t->is_ident("unsafe") && entry_at(c, 1) && entry_at(c, 1)->is_punct('<')) {
+        c.advance();  // `unsafe<'a> &'a T`
+        return generic_params(p, c) && type(p, c, allow_plus);
       }
       if (at_fn_pointer(c)) return function_pointer(p, c);
       if (t->is_ident("for")) {
