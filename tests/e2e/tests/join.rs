@@ -167,3 +167,16 @@ fn try_join_returns_the_error_of_the_first_input_to_fail() {
     // The second poll stops at `b`'s error: `c` is not polled in it.
     assert_eq!(taken(&log), ["make a", "make b", "make c", "poll a", "poll b", "poll c", "poll a", "poll b"]);
 }
+
+/// Forwards captured expressions, which reach the macros as invisible groups.
+macro_rules! join_pair {
+    ($a:expr, $b:expr) => {
+        (join!($a, $b), try_join!(async { Ok::<_, ()>($a.await) }, async { Ok($b.await) }))
+    };
+}
+
+#[test]
+fn inputs_forwarded_by_another_macro_are_one_expression_each() {
+    let out = block_on(async { join_pair!(after(2, 1) , after(1, 2 + 3)) });
+    assert_eq!(out, ((1, 5), Ok((1, 5))));
+}
