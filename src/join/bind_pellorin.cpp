@@ -53,13 +53,4 @@ Bindings bind_pellorin(std::vector<Expression> future_exprs, Span span) {
   return out;
 }
 
-TokenStream concatenated(const std::vector<TokenStream>& parts) {
-  std::size_t size = 0;
-  for (const TokenStream& part : parts) size += part.size();
-  TokenStream out;
-  out.reserve(size);
-  for (const TokenStream& part : parts) out.append(part);
-  return out;
-}
-
 }  // namespace pellorin::join

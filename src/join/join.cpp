@@ -3,6 +3,7 @@
 #include "join/join.h"
 
 #include "join/bind_pellorin.h"
+#include "join/join_block.h"
 #include "join/join_input.h"
 #include "quote/quote.h"
 #include "syntax/compile_error.h"
