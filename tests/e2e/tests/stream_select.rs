@@ -204,3 +204,17 @@ fn streams_can_be_borrowed_mutably() {
     assert_eq!(sorted(items), vec![1, 2, 3]);
     assert_eq!(poll_stream(&mut a), Poll::Ready(None));
 }
+
+/// Streams captured as expressions by a user's macro arrive in invisible
+/// groups; each is still one argument.
+macro_rules! merge_two {
+    ($a:expr, $b:expr) => {
+        stream_select!($a, $b)
+    };
+}
+
+#[test]
+fn streams_forwarded_as_captured_expressions() {
+    let merged = merge_two!(stream::iter(vec![1, 2]), stream::iter(vec![3]));
+    assert_eq!(sorted(block_on(merged.collect::<Vec<i32>>())), vec![1, 2, 3]);
+}
