@@ -2,6 +2,6 @@
 // invocation; nothing is reported about the stream itself, not even that it
 // is undefined.
 pub fn one() {
-    let _ = pellorin_macro::stream_select_internal!(undefined_stream,);
+    let _ = pellorin::stream_select!(undefined_stream,);
     //~ ERROR 5:13 stream select macro needs at least two arguments.
 }
