@@ -55,14 +55,18 @@ void expand_list(benchmark::State& state, MacroId macro) {
     state.SkipWithError(input.error->message.c_str());
     return;
   }
-  const std::vector<const pellorin::TokenStream*> streams{&input.tokens};
+  // The request is what the compiler's side writes once; each iteration is
+  // the core's whole work: decode, expand, encode.
+  const std::vector<std::uint8_t> request = pellorin::client::encode_request(macro, {&input.tokens});
   for (auto _ : state) {
-    pellorin::client::Expansion out = pellorin::client::expand(macro, streams);
-    if (out.failed) {
-      state.SkipWithError(out.failure.c_str());
+    PellorinBuffer answer = pellorin_expand(request.data(), request.size());
+    bool failed = answer.len == 0 || answer.data[0] != 0;
+    benchmark::DoNotOptimize(answer.data);
+    pellorin_free(answer);
+    if (failed) {
+      state.SkipWithError("the expansion failed");
       return;
     }
-    benchmark::DoNotOptimize(out.tokens.size());
   }
   const double tokens = input.tokens.size();
   state.counters["tokens"] = tokens;
@@ -77,13 +81,3 @@ BENCHMARK(BM_join)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMicr
 BENCHMARK(BM_try_join)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Weak, so that the benchmark binary links whichever other benchmark file
-// brings a main of its own.
-__attribute__((weak)) int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
