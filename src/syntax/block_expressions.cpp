@@ -38,14 +38,14 @@ bool match_expression(Parser& p, ParseCursor& c) {
 // needs no `,`.
 bool match_arms(Parser& p, ParseCursor& inner) {
   while (!inner.at_end()) {
-    p.saw_never_pattern = false;
     if (!outer_attributes(p, inner) || !pattern(p, inner)) return false;
     if (eat_word(inner, "if")) {
       ExprInfo guard;
       if (!expression(p, inner, no_restriction, guard)) return false;
     }
-    if (p.saw_never_pattern && (inner.at_end() || at_punct(inner, ','))) {
-      eat_punct(inner, ',');  // `Err(!)`: an arm that cannot be reached has no body
+    if (inner.at_end() || at_punct(inner, ',')) {
+      // `Err(!)`: an arm without a body, refused later unless it cannot be reached
+      eat_punct(inner, ',');
       continue;
     }
     if (!expect_op(p, inner, "=>")) return false;

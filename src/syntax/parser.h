@@ -21,7 +21,6 @@ inline constexpr int max_depth = 512;
 struct Parser {
   std::optional<SyntaxError> error;  // the first error wins
   int depth = 0;
-  bool saw_never_pattern = false;  // an arm whose pattern has `!` may have no body
 
   bool fail(SyntaxError e) {
     if (!error) error = std::move(e);

@@ -142,7 +142,9 @@ bool binding_rest(Parser& p, ParseCursor& c) {
 bool generic_arg(Parser& p, ParseCursor& c) {
   if (at_lifetime(c)) {
     skip(c, 2);
-    return true;
+    if (!at_punct(c, '+')) return true;
+    skip(c, 1);  // `Box<'a + Trait>`: bounds of a trait object
+    return !can_begin_bound(c) || type_bounds(p, c);
   }
   if (at_const_argument(c)) return const_argument(p, c);
   TypeInfo info;

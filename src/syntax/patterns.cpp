@@ -194,7 +194,6 @@ bool pattern_no_top_alt(Parser& p, ParseCursor& c) {
       }
       if (t->is_punct('!')) {  // the never pattern
         skip(c, 1);
-        p.saw_never_pattern = true;
         return true;
       }
       if (t->is_punct('<') || at_path_sep(c)) return path_pattern(p, c);
