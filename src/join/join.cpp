@@ -2,11 +2,8 @@
 // of their outputs once all have finished.
 #include "join/join.h"
 
-#include "join/bind_pellorin.h"
 #include "join/join_block.h"
-#include "join/join_input.h"
 #include "quote/quote.h"
-#include "syntax/compile_error.h"
 
 namespace pellorin::join {
 namespace {
@@ -36,13 +33,7 @@ TokenStream join(const TokenStream& input) {
       "__pellorin_crate :: task :: Poll :: Pending\n"
       "}\n"
       "} ) . await }");
-  Result<Join> parsed = parse_whole(input, Join::parse);
-  if (!parsed) return render_compile_error(parsed.error());
-  Bindings bound = bind_pellorin(std::move(parsed->future_exprs), call_site);
-  TokenStream input_bindings = concatenated(bound.input_bindings);
-  TokenStream poll_statements = per_future(bound.future_idents, poll_statement);
-  TokenStream output_items = per_future(bound.future_idents, output_item);
-  return block_of(block, input_bindings, poll_statements, output_items);
+  return expand_join_block(input, block, poll_statement, output_item);
 }
 
 }  // namespace pellorin::join

@@ -1,11 +1,14 @@
-// Filling the blocks of `join` and `try_join`: the repetitions are built as
-// whole streams, each sized once, and bound to the block's holes.
+// What `join` and `try_join` share: parse, bind, and fill the block, whose
+// repetitions are built as whole streams, each sized once.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
+#include "join/bind_pellorin.h"
+#include "join/join_input.h"
 #include "quote/quote.h"
+#include "syntax/compile_error.h"
 #include "tokens/token.h"
 
 namespace pellorin::join {
@@ -42,6 +45,19 @@ inline TokenStream block_of(const Template& block, const TokenStream& input_bind
                           {"poll_statements", &poll_statements},
                           {"output_items", &output_items}});
   return out;
+}
+
+// The whole expansion: rejected input is its compile-error form alone.
+template <class PollStatement, class OutputItem>
+TokenStream expand_join_block(const TokenStream& input, const Template& block, PollStatement&& poll_statement,
+                              OutputItem&& output_item) {
+  Result<Join> parsed = parse_whole(input, Join::parse);
+  if (!parsed) return render_compile_error(parsed.error());
+  Bindings bound = bind_pellorin(std::move(parsed->future_exprs), call_site);
+  TokenStream input_bindings = concatenated(bound.input_bindings);
+  TokenStream poll_statements = per_future(bound.future_idents, poll_statement);
+  TokenStream output_items = per_future(bound.future_idents, output_item);
+  return block_of(block, input_bindings, poll_statements, output_items);
 }
 
 }  // namespace pellorin::join
