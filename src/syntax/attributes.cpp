@@ -16,6 +16,12 @@ bool attribute_contents(Parser& p, ParseCursor& inner) {
     inner.advance();
     return inner.at_end() || p.fail_at(inner, "unexpected token");
   }
+  if (at_group(inner, Delimiter::Invisible)) {  // an interpolated `$m:meta`
+    ParseCursor meta = ParseCursor::inside(inner.stream(), inner.position());
+    if (!attribute_contents(p, meta)) return false;
+    inner.advance();
+    return inner.at_end() || p.fail_at(inner, "unexpected token");
+  }
   eat_op(inner, "::");
   for (;;) {
     if (!at_ident(inner)) return p.fail_at(inner, "expected an attribute name");

@@ -5,8 +5,9 @@
 namespace pellorin::grammar {
 
 bool block_expression(Parser& p, ParseCursor& c) {
-  if (!expect_group(p, c, Delimiter::Brace)) return false;
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
+  const std::optional<std::uint32_t> braces = block_at(c);
+  if (!braces) return expect_group(p, c, Delimiter::Brace);
+  ParseCursor inner = ParseCursor::inside(c.stream(), *braces);
   if (!block_contents(p, inner, nullptr, nullptr)) return false;
   c.advance();
   return true;

@@ -52,6 +52,19 @@ bool at_lone_punct(const ParseCursor& c, char ch, std::string_view not_before) {
   return !(n && n->kind == TokenKind::Punct && not_before.find(n->punct) != std::string_view::npos);
 }
 
+std::optional<std::uint32_t> brace_group_of(const ParseCursor& c, std::uint32_t i) {
+  const TokenStream& s = c.stream();
+  std::uint32_t end = c.end();
+  while (i < end && s[i].is_group(Delimiter::Invisible)) {
+    const std::uint32_t inner_end = i + 1 + s[i].len;
+    if (s[i].len == 0 || s.next(i + 1) != inner_end) return std::nullopt;
+    end = inner_end;
+    ++i;
+  }
+  if (i < end && s[i].is_group(Delimiter::Brace)) return i;
+  return std::nullopt;
+}
+
 bool at_lifetime(const ParseCursor& c) {
   const Token* t = current(c);
   if (!t || !t->is_punct('\'') || !t->joint()) return false;

@@ -90,7 +90,7 @@ Result<FunctionItem> parse_function_item(ParseCursor& cursor) {
     return SyntaxError::at(cursor.stream()[cursor.position() - 1].span, "expected `{`");
   }
   item.range = cursor.range_from(begin);
-  item.signature = TokenRange{&cursor.stream(), parts.signature_begin, *parts.body_index};
+  item.signature = TokenRange{&cursor.stream(), parts.signature_begin, parts.signature_end};
   item.async_index = parts.async_index;
   item.fn_index = parts.fn_index;
   item.body_index = *parts.body_index;

@@ -45,13 +45,19 @@ bool array(Parser& p, ParseCursor& c) {
   return true;
 }
 
-// An invisible group is one operand, whatever it holds.
-bool invisible_group(Parser& p, ParseCursor& c, ExprInfo& info) {
+// An invisible group is one operand, whatever it holds; an interpolated path
+// may still name a struct literal's type.
+bool invisible_group(Parser& p, ParseCursor& c, unsigned restrictions, ExprInfo& info) {
   ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
   ExprInfo contents;
   if (!expression(p, inner, no_restriction, contents) || !finish_group(p, inner)) return false;
   c.advance();
   info = ExprInfo{ExpressionKind::Other, contents.block_like};
+  if (contents.kind == ExpressionKind::Path && !(restrictions & no_struct) && at_group(c, Delimiter::Brace)) {
+    ParseCursor fields = ParseCursor::inside(c.stream(), c.position());
+    if (!struct_literal_fields(p, fields)) return false;
+    c.advance();
+  }
   return true;
 }
 
@@ -152,7 +158,7 @@ bool word_expression(Parser& p, ParseCursor& c, unsigned restrictions, ExprInfo&
     return block_expression(p, c);
   }
   if (w == "const") {
-    if (after && after->is_group(Delimiter::Brace)) {
+    if (is_block_tree(c, after)) {
       c.advance();
       info = block_like(ExpressionKind::BlockLike);
       return block_expression(p, c);
@@ -161,13 +167,13 @@ bool word_expression(Parser& p, ParseCursor& c, unsigned restrictions, ExprInfo&
     return p.fail_at(c, "expected an expression");
   }
   if (w == "async") {
-    const Token* third = after ? entry_at(c, 2) : nullptr;
-    if (after && after->is_group(Delimiter::Brace)) {
+    const Token* third = after && !after->is_group() ? entry_at(c, 2) : nullptr;
+    if (is_block_tree(c, after)) {
       skip(c, 1);
       info = ExprInfo{ExpressionKind::BlockLike, false};
       return block_expression(p, c);
     }
-    if (after && (after->is_ident("move") || after->is_ident("gen")) && third && third->is_group(Delimiter::Brace)) {
+    if (after && (after->is_ident("move") || after->is_ident("gen")) && is_block_tree(c, third)) {
       skip(c, 2);
       info = ExprInfo{ExpressionKind::BlockLike, false};
       return block_expression(p, c);
@@ -232,7 +238,7 @@ bool punct_expression(Parser& p, ParseCursor& c, unsigned restrictions, ExprInfo
   if (t.is_punct('<') || at_path_sep(c)) return path_expression(p, c, restrictions, info);
   if (at_lifetime(c)) {
     if (!label(p, c)) return false;
-    if (at_group(c, Delimiter::Brace)) {
+    if (block_at(c)) {
       info = block_like(ExpressionKind::Block);
       return block_expression(p, c);
     }
@@ -266,7 +272,7 @@ bool atom_expression(Parser& p, ParseCursor& c, unsigned restrictions, ExprInfo&
         case Delimiter::Brace:
           info = block_like(ExpressionKind::Block);
           return block_expression(p, c);
-        case Delimiter::Invisible: return invisible_group(p, c, info);
+        case Delimiter::Invisible: return invisible_group(p, c, restrictions, info);
       }
   }
   return p.fail_at(c, "expected an expression");

@@ -122,9 +122,10 @@ bool function_after_visibility(Parser& p, ParseCursor& c, ItemContext context, F
   if (!parameters(p, c, context)) return false;
   if (eat_op(c, "->") && !type(p, c)) return false;
   if (!where_clause(p, c)) return false;
-  if (at_group(c, Delimiter::Brace)) {
-    parts.body_index = c.position();
-    ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
+  parts.signature_end = c.position();
+  if (const std::optional<std::uint32_t> braces = block_at(c)) {
+    parts.body_index = *braces;
+    ParseCursor inner = ParseCursor::inside(c.stream(), *braces);
     if (!block_contents(p, inner, parts.statements, &parts.inner_attributes)) return false;
     c.advance();
     return true;

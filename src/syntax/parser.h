@@ -80,6 +80,13 @@ inline bool at_group(const ParseCursor& c, Delimiter d) {
   const Token* t = current(c);
   return t && t->is_group(d);
 }
+// The brace group of the tree at `i`: the tree itself, or the only tree of
+// invisible groups around it (an interpolated block).
+std::optional<std::uint32_t> brace_group_of(const ParseCursor& c, std::uint32_t i);
+inline std::optional<std::uint32_t> block_at(const ParseCursor& c) { return brace_group_of(c, c.position()); }
+inline bool is_block_tree(const ParseCursor& c, const Token* t) {
+  return t && brace_group_of(c, static_cast<std::uint32_t>(t - &c.stream()[0])).has_value();
+}
 inline bool at_ident(const ParseCursor& c) {
   const Token* t = current(c);
   return t && t->is_ident();
@@ -224,6 +231,7 @@ bool use_tree(Parser& p, ParseCursor& c);
 
 struct FunctionParts {
   std::uint32_t signature_begin = 0;
+  std::uint32_t signature_end = 0;  // the body's tree, or where the `;` stands
   std::optional<std::uint32_t> async_index;
   std::uint32_t fn_index = 0;
   std::optional<std::uint32_t> body_index;

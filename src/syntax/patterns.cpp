@@ -165,6 +165,9 @@ bool pattern_no_top_alt(Parser& p, ParseCursor& c) {
           ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
           if (!pattern(p, inner) || !finish_group(p, inner)) return false;
           c.advance();
+          // An interpolated path before a tuple struct's or a struct's fields.
+          if (at_group(c, Delimiter::Parenthesis)) return pattern_list(p, c);
+          if (at_group(c, Delimiter::Brace)) return struct_pattern_fields(p, c);
           return range_rest(p, c);
         }
         case Delimiter::Brace:

@@ -207,6 +207,24 @@ TEST(SyntaxOperations, InvisibleGroupsAreSteppedIntoForWordsAndReadAsOneOperand)
   EXPECT_EQ(item.value().visibility.end, visibility.next(item.value().visibility.begin));
   EXPECT_TRUE(parse_whole(with_invisible_groups("fn f ( ) { $ let x = 1 ; $ x }"), parse_function_item).ok());
   EXPECT_TRUE(parse_whole(with_invisible_groups("fn f ( ) { $ fn g ( ) { } $ g ( ) }"), parse_function_item).ok());
+  const char* interpolated[] = {
+      "if $ a $ $ { b } $", "loop $ { } $", "unsafe $ { } $", "async move $ { } $", "|| -> u8 $ { 1 } $",
+      "'a: $ { } $", "$ S $ { a : 1 }", "match x { $ S $ ( a ) => { } $ S $ { a } => { } }",
+      "{ # [ $ allow ( x ) $ ] a }",
+  };
+  for (const char* text : interpolated) {
+    EXPECT_TRUE(parse_whole(with_invisible_groups(text), parse_expression).ok()) << text;
+  }
+  {
+    // A body interpolated as a block: the signature stops before its group.
+    TokenStream stream = with_invisible_groups("async fn f ( ) $ { a } $");
+    Result<FunctionItem> body = parse_whole(stream, parse_function_item);
+    ASSERT_TRUE(body.ok());
+    EXPECT_TRUE(stream[body.value().body_index].is_group(Delimiter::Brace));
+    EXPECT_EQ(printed(body.value().signature), "async fn f ( )");
+    ASSERT_EQ(body.value().statements.size(), 1u);
+  }
+  EXPECT_FALSE(parse_whole(with_invisible_groups("loop $ { } { } $"), parse_expression).ok());
   EXPECT_FALSE(parse_whole(with_invisible_groups("$ a b $"), parse_expression).ok());
   EXPECT_FALSE(parse_whole(with_invisible_groups("f ( $ a , b $ )"), parse_expression).ok());
 }
