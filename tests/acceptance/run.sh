@@ -4,7 +4,8 @@
 # test suite), and fails on any file that the parser rejects while rustc's own
 # parser accepts it in some edition. Installs the packages when missing.
 #
-# Usage: tests/acceptance/run.sh [BUILD_DIR]   (default: build-acceptance)
+# Usage: tests/acceptance/run.sh [BUILD_DIR]   (default: build-acceptance; a
+# folder already configured by CMake keeps its configuration)
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -29,8 +30,11 @@ if ((${#missing[@]})); then
   fi
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELLORIN_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target pellorin_core -j 6 >/dev/null
+# A build folder that is already configured is used as it is.
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELLORIN_BENCHMARKS=OFF >/dev/null
+fi
+cmake --build "$build" --target pellorin_core -j "$(nproc)" >/dev/null
 c++ -std=c++20 -O2 -I"$root/src" "$here/parse_check.cpp" "$build/libpellorin_core.a" -o "$build/parse_check"
 
 rust_sources=(/usr/src/rustc-*)
