@@ -298,8 +298,7 @@ bool at_macro_invocation(const ParseCursor& c) {
 
 }  // namespace
 
-bool at_item_start(const ParseCursor& c, ItemContext context) {
-  (void)context;
+bool at_item_start(const ParseCursor& c) {
   const Token* t = current(c);
   if (!t) return false;
   if (t->is_group(Delimiter::Invisible)) {

@@ -224,7 +224,8 @@ bool visibility(Parser& p, ParseCursor& c);
 enum class ItemContext : std::uint8_t { module, statement, trait, impl, foreign };
 // After the outer attributes; at a token that begins an item (see at_item_start).
 bool item_after_attributes(Parser& p, ParseCursor& c, ItemContext context);
-bool at_item_start(const ParseCursor& c, ItemContext context);
+// Does an item start here (after outer attributes) rather than an expression?
+bool at_item_start(const ParseCursor& c);
 bool items_to_end(Parser& p, ParseCursor& inner, ItemContext context);
 // After `use`: the tree up to (not including) the `;`.
 bool use_tree(Parser& p, ParseCursor& c);

@@ -31,7 +31,7 @@ bool at_interpolated_statement(const ParseCursor& c) {
     skip(inner, 1);
     inner.advance();
   }
-  return at_word(inner, "let") || at_item_start(inner, ItemContext::statement);
+  return at_word(inner, "let") || at_item_start(inner);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ bool statement(Parser& p, ParseCursor& c, bool& needs_end) {
   const Token* after = entry_at(c, 1);
   if (at_word(c, "super") && after && after->is_ident("let")) c.advance();  // `super let`
   if (at_word(c, "let")) return let_statement(p, c);
-  if (at_item_start(c, ItemContext::statement)) return item_after_attributes(p, c, ItemContext::statement);
+  if (at_item_start(c)) return item_after_attributes(p, c, ItemContext::statement);
   // The attributes belong to the expression: read it from the start again.
   c.set_position(start);
   ExprInfo info;

@@ -262,8 +262,9 @@ bool one_bound(Parser& p, ParseCursor& c) {
       c.advance();
       continue;
     }
+    // `const Trait`, `async Fn()`; but `async::Trait` names a path before 2018.
     const Token* after = entry_at(c, 1);
-    if ((at_word(c, "const") || at_word(c, "async")) && after && !(after->is_punct(':'))) {
+    if ((at_word(c, "const") || at_word(c, "async")) && after && !after->is_punct(':')) {
       c.advance();
       continue;
     }
