@@ -349,3 +349,136 @@ fn f() { let x = x.await.await; }
 fn f() { let x = S {}; }
 fn f() { let x = S {} .a; }
 fn f() { let x = 1 as u8 as u8; }
+fn f() { let _ = |x| async move { x }; }
+fn f() { *x.y = z; }
+fn f() { &mut *x; }
+fn f() { let x = &mut **y; }
+fn f() { x.y.z(1)[2].w?; }
+fn f() { let v: Vec<_> = it.collect(); }
+fn f() { let v = it.collect::<Vec<_>>(); }
+fn f() { let v = it.map(|(a, b)| a + b).sum::<i32>(); }
+fn f() { if let Ok(x) | Err(x) = r {} }
+fn f() { let x = if let Some(y) = z { y } else { 0 }; }
+fn f() { let x = match (a, b) { (Some(a), Some(b)) => a + b, _ => 0 }; }
+fn f() { let f = |x: &mut Vec<u8>| x.push(1); }
+fn f() { let x = Box::new(|| {}) as Box<dyn Fn()>; }
+fn f() { let x = &[1, 2, 3][..]; }
+fn f() { let x = &v[1..][..2]; }
+fn f() { let x = (0..10).rev().step_by(2); }
+fn f() { for i in (0..10).rev() {} }
+fn f() { for _ in 0..n {} }
+fn f() { while i < n && v[i] != 0 { i += 1; } }
+fn f() { loop { match x { _ => break } } }
+fn f() { let x = loop { if a { break b } }; }
+fn f() { 'a: for i in 0.. { for j in 0.. { continue 'a; } } }
+fn f() { let x = unsafe { *p }; }
+fn f() { unsafe { *p = 1 }; }
+fn f() { let s = format!("{}", x); }
+fn f() { println!("{x}"); }
+fn f() { assert_eq!(a, b, "msg {}", c); }
+fn f() { vec![0; n]; }
+fn f() { let x = r#"a"#.to_string(); }
+fn f() { let x = b"abc"[0]; }
+fn f() { let x = "abc".as_bytes()[0] as char; }
+fn f() { let x = 1.0_f64.sqrt(); }
+fn f() { let x = 1_u8.wrapping_add(1); }
+fn f() { let x = 0xffu8; }
+fn f() { let x = 2.0f32.powi(2); }
+fn f() { let x = -(1 as i32); }
+fn f() { let x = !(a && b); }
+fn f() { let x = a & !b; }
+fn f() { let x = a | b & c ^ d; }
+fn f() { let x = a << 1 | b >> 2; }
+fn f() { let x = a % b == 0; }
+fn f() { let x = a / -b; }
+fn f() { let x = a*-b; }
+fn f() { let x = a&&b||!c; }
+fn f() { let x=a==b; }
+fn f() { let x=a!=b; }
+fn f() { let x=a<=b; }
+fn f() { let x=a>=b; }
+fn f() { x+=1; }
+fn f() { x-=1; }
+fn f() { x>>=1; }
+fn f() { x<<=1; }
+fn f() { let x=y.0.1; }
+fn f() { let x=|a|a+1; }
+fn f() { let x=||1; }
+fn f() { let x=&&y; }
+fn f() { let x=&mut&mut y; }
+fn f() { let x=*&y; }
+fn f() { let x=a..b; }
+fn f() { let x=a..=b; }
+fn f() { let x=..=b; }
+fn f() { let x:Vec<Vec<u8>>=v; }
+fn f() { let x:&'static str="a"; }
+fn f() { let x=<T>::f(); }
+fn f() { let x=<T as U>::f(); }
+fn f() { let x=a::<B>(); }
+fn f() { let x=a.b::<C>(); }
+fn f() { if a<b{} }
+fn f() { if a>b{} }
+fn f() { if a< -b{} }
+fn f() { if x<<1>2{} }
+fn f() { let x = (a as u32)<<2; }
+fn f() { let x = a as u32 >> 2; }
+fn f() { let x = a as u32 == 2; }
+fn f() { let x = a as u32 <= 2; }
+fn f() { let x: [u8; 3] = [1, 2, 3]; }
+fn f() { let [a, b, c]: [u8; 3] = arr; }
+fn f() { let (a, b): (u8, u8); }
+fn f() { let x = (a, b,); }
+fn f() { let x = (a,); }
+fn f() { let x = ((a)); }
+fn f() { let x = [(a, b); 3]; }
+fn f() { let x = [[0; 3]; 3]; }
+fn f() { let x = S { ..s }; }
+fn f() { let x = S { a: S { b: 1 } }; }
+fn f() { let x = E::V { a: 1 }; }
+fn f() { let x = E::V(1); }
+fn f() { let x = E::V; }
+fn f() { match e { E::V { a, .. } | E::W { a, .. } => a } }
+fn f() { let x = m!(a, b)?; }
+fn f() { x?.y?.z?; }
+fn f() { x.await?.y.await?; }
+fn f() -> Result<(), E> { Ok(()) }
+fn f() -> impl Future<Output = ()> { async {} }
+fn f() { let _: fn(&str) -> Result<u8, ParseIntError> = str::parse; }
+fn f() { let x = a.iter().map(|x| { x + 1 }).collect::<Vec<_>>(); }
+fn f() { let x = { let y = 1; y + 1 }; }
+fn f() { let x = 'a: { break 'a 1; }; }
+fn f() { let x = if a { b } else if c { d } else { e }; }
+fn f() { let x = match a { _ if b => c, _ => d }; }
+fn f() { let x = |a| if a { 1 } else { 2 }; }
+fn f() { let x = |a| match a { _ => 1 }; }
+fn f() { let x = |a| loop { break a; }; }
+fn f() { let x = move || -> Result<(), ()> { Ok(()) }; }
+fn f() { let x = async { 1 }.await; }
+fn f() { let x = async move { 1 }.await; }
+fn f() { let x = unsafe { f() }.g(); }
+fn f() { let x = S::default().a; }
+fn f() { let x = <S as Default>::default().a; }
+fn f() { let x = S::<T>::default(); }
+fn f() { let x = std::mem::size_of::<T>(); }
+fn f() { let x = core::ptr::null::<u8>(); }
+fn f() { let _ = ::std::mem::drop(x); }
+fn f() { let x = &raw const (*p).field; }
+fn f() { let x = &raw mut (*p)[0]; }
+fn f() { let x = std::ptr::addr_of!((*p).f); }
+fn f() { let x = #[allow(unused)] 1 + 2; }
+fn f() { #[allow(unused)] let (a, b) = (1, 2); }
+fn f() { #[cfg(test)] { a(); } }
+fn f() { #[cfg(test)] a(); }
+fn f() { #[cfg(test)] a }
+fn f() { #[cfg(test)] m!(); }
+fn f() { #[cfg(test)] m! {} }
+fn f() { #[cfg(test)] struct S; }
+fn f() { #[cfg(test)] use a; }
+fn f() { #[cfg(test)] if a {} }
+fn f() { let x = (#[cfg(a)] 1, #[cfg(b)] 2); }
+fn f() { let x = [#[cfg(a)] 1]; }
+fn f() { S { #[cfg(a)] x, ..s }; }
+fn f() { match x { #[cfg(a)] A => 1, #[cfg(not(a))] _ => 2 } }
+fn f() { let c = #[inline] || 1; }
+fn f() { let c = #[track_caller] |x: u8| x; }
+fn f() { let _ = #[rustfmt::skip] { 1 }; }
