@@ -1,6 +1,8 @@
 // Lexes and parses whole Rust source files (inner attributes, then items) and
 // prints every rejection as `FILE:LINE:COL: MESSAGE`, one a line.
-// Usage: parse_check PATH...   (a directory is searched for `.rs` files)
+// Usage: parse_check [--exclude TEXT]... PATH...
+//   (a directory is searched for `.rs` files; a file whose path contains an
+//   excluded text is not opened)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -35,13 +37,28 @@ std::string place(const pellorin::Lexed& lexed, pellorin::Span span) {
 
 int main(int argc, char** argv) {
   std::vector<fs::path> files;
+  std::vector<std::string> excluded;
+  std::vector<fs::path> roots;
   for (int i = 1; i < argc; ++i) {
-    fs::path root(argv[i]);
+    if (std::string(argv[i]) == "--exclude" && i + 1 < argc) {
+      excluded.emplace_back(argv[++i]);
+    } else {
+      roots.emplace_back(argv[i]);
+    }
+  }
+  auto wanted = [&](const fs::path& path) {
+    const std::string text = path.string();
+    return std::none_of(excluded.begin(), excluded.end(),
+                        [&](const std::string& part) { return text.find(part) != std::string::npos; });
+  };
+  for (const fs::path& root : roots) {
     if (fs::is_directory(root)) {
       for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".rs") files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".rs" && wanted(entry.path())) {
+          files.push_back(entry.path());
+        }
       }
-    } else {
+    } else if (wanted(root)) {
       files.push_back(root);
     }
   }
