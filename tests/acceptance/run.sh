@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Acceptance of real Rust code: parses every source file of a set of Debian
-# crate packages and of the corpus beside this script, and fails on any file
+# crate packages and of the forms beside this script, and fails on any file
 # that the parser rejects while rustc's own parser accepts it in some edition.
 # Installs the packages when missing.
 #
@@ -37,7 +37,7 @@ fi
 cmake --build "$build" --target pellorin_core -j "$(nproc)" >/dev/null
 c++ -std=c++20 -O2 -I"$root/src" "$here/parse_check.cpp" "$build/libpellorin_core.a" -o "$build/parse_check"
 
-roots=(/usr/share/cargo/registry "$here/corpus")
+roots=(/usr/share/cargo/registry "$here/forms")
 
 # Files about joining or selecting (a channel `select!` comes with the
 # packages) are left unread.

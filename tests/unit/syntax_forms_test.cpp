@@ -1,4 +1,4 @@
-// Whole files of the language's forms (the acceptance corpus, each file valid
+// Whole files of the language's forms (tests/acceptance/forms, each file valid
 // syntax for the compiler) parse, and malformed patterns, types and items are
 // refused at the offending token.
 #include <gtest/gtest.h>
@@ -16,10 +16,10 @@ using testing::parse_outcome;
 
 Result<Unit> file(ParseCursor& c) { return parse_items(c); }
 
-TEST(SyntaxForms, EveryCorpusFileParses) {
-  const std::filesystem::path corpus = std::filesystem::path(PELLORIN_SOURCE_DIR) / "tests/acceptance/corpus";
+TEST(SyntaxForms, EveryFormsFileParses) {
+  const std::filesystem::path forms = std::filesystem::path(PELLORIN_SOURCE_DIR) / "tests/acceptance/forms";
   int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+  for (const auto& entry : std::filesystem::directory_iterator(forms)) {
     if (entry.path().extension() != ".rs") continue;
     std::ifstream in(entry.path());
     std::ostringstream text;
