@@ -83,9 +83,22 @@ class Lexer {
 
   void skip_shebang() {
     if (src_.substr(pos_, 2) != "#!") return;
+    // `#!` then `[`, across blanks and comments, is an inner attribute.
     std::size_t i = pos_ + 2;
-    while (i < src_.size() && (src_[i] == ' ' || src_[i] == '\t')) ++i;
-    if (i < src_.size() && src_[i] == '[') return;  // an inner attribute
+    while (i < src_.size()) {
+      char c = src_[i];
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+        ++i;
+      } else if (src_.substr(i, 2) == "//") {
+        while (i < src_.size() && src_[i] != '\n') ++i;
+      } else if (src_.substr(i, 2) == "/*") {
+        std::size_t close = src_.find("*/", i + 2);
+        i = close == std::string_view::npos ? src_.size() : close + 2;
+      } else {
+        break;
+      }
+    }
+    if (i < src_.size() && src_[i] == '[') return;
     while (!at_end() && peek() != '\n') advance();
   }
 

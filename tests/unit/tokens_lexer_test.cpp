@@ -32,6 +32,8 @@ TEST(Lexer, PrintsTheFixtureNotation) {
       {"//! inner\n/** outer */", "# ! [ doc = \" inner\" ] # [ doc = \" outer \" ]"},
       {"//// not doc\n/*** not doc */ x", "x"},
       {"$x", "$ x"},
+      {"#!/usr/bin/env run\nx", "x"},
+      {"#!\n// c\n[allow(x)]", "#! [ allow ( x ) ]"},
   };
   for (const auto& [text, printed] : cases) EXPECT_EQ(relex(text), printed) << text;
 }
