@@ -85,3 +85,15 @@ macro_rules! async_test {
 }
 
 async_test!(pub made_by_a_declarative_macro);
+
+// A body passed as a `block` fragment arrives wrapped in an invisible group.
+macro_rules! async_test_with_body {
+    ($name:ident $body:block) => {
+        #[pellorin_test::test]
+        async fn $name() $body
+    };
+}
+
+async_test_with_body!(body_from_a_block_fragment {
+    assert_eq!(after(1, 7).await, 7);
+});
