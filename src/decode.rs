@@ -5,16 +5,7 @@ use std::str::FromStr;
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 
-const TAG_IDENT: u8 = 0;
-const TAG_PUNCT: u8 = 1;
-const TAG_LITERAL: u8 = 2;
-const TAG_GROUP: u8 = 3;
-const TAG_END_GROUP: u8 = 4;
-const TAG_END_STREAM: u8 = 5;
-const TAG_REF: u8 = 6;
-
-const STATUS_EXPANDED: u8 = 0;
-const STATUS_INTERNAL_FAILURE: u8 = 1;
+use crate::records::*;
 
 pub enum Answer {
     Expanded(TokenStream),

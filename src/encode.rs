@@ -5,12 +5,7 @@ use std::fmt::{self, Write};
 
 use proc_macro::{token_stream, Delimiter, Spacing, Span, TokenStream, TokenTree};
 
-const TAG_IDENT: u8 = 0;
-const TAG_PUNCT: u8 = 1;
-const TAG_LITERAL: u8 = 2;
-const TAG_GROUP: u8 = 3;
-const TAG_END_GROUP: u8 = 4;
-const TAG_END_STREAM: u8 = 5;
+use crate::records::*;
 
 pub struct Request {
     pub bytes: Vec<u8>,

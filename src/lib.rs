@@ -5,6 +5,7 @@ use proc_macro::TokenStream;
 mod bridge;
 mod decode;
 mod encode;
+mod records;
 
 /// The `join!` macro.
 #[proc_macro]
