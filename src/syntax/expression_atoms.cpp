@@ -11,19 +11,6 @@ bool finish_group(Parser& p, const ParseCursor& inner) {
   return inner.at_end() || p.fail_at(inner, "unexpected token");
 }
 
-// `( )`, `( e )`, `( e , )`, `( a , b )`.
-bool parenthesized(Parser& p, ParseCursor& c) {
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
-  while (!inner.at_end()) {
-    ExprInfo element;
-    if (!expression(p, inner, no_restriction, element)) return false;
-    if (inner.at_end()) break;
-    if (!expect_op(p, inner, ",")) return false;
-  }
-  c.advance();
-  return true;
-}
-
 // `[ ]`, `[ a , b , ]`, `[ e ; n ]`.
 bool array(Parser& p, ParseCursor& c) {
   ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
@@ -75,13 +62,9 @@ bool looks_like_struct_fields(const ParseCursor& c) {
 // A path, then a macro call's group or a struct literal's fields.
 bool path_expression(Parser& p, ParseCursor& c, unsigned restrictions, ExprInfo& info) {
   if (!path(p, c, PathStyle::expression)) return false;
-  if (at_punct(c, '!') && !at_op(c, "!=")) {
-    skip(c, 1);
-    const Token* group = current(c);
-    if (!group || !group->is_group() || group->is_group(Delimiter::Invisible)) {
-      return p.fail_at(c, "expected `(`, `[` or `{`");
-    }
-    c.advance();
+  if (at_macro_bang(c)) {
+    const Token* group = nullptr;
+    if (!macro_group(p, c, group)) return false;
     info = ExprInfo{ExpressionKind::Other, (restrictions & stmt_macro) && group->is_group(Delimiter::Brace)};
     return true;
   }
@@ -267,7 +250,8 @@ bool atom_expression(Parser& p, ParseCursor& c, unsigned restrictions, ExprInfo&
       return punct_expression(p, c, restrictions, info);
     case TokenKind::Group:
       switch (t->delimiter) {
-        case Delimiter::Parenthesis: return parenthesized(p, c);
+        // `( )`, `( e )`, `( e , )`, `( a , b )`.
+        case Delimiter::Parenthesis: return expression_group_list(p, c);
         case Delimiter::Bracket: return array(p, c);
         case Delimiter::Brace:
           info = block_like(ExpressionKind::Block);

@@ -165,4 +165,16 @@ bool generic_args(Parser& p, ParseCursor& c) {
   }
 }
 
+bool at_macro_bang(const ParseCursor& c) { return at_punct(c, '!') && !at_op(c, "!="); }
+
+bool macro_group(Parser& p, ParseCursor& c, const Token*& group) {
+  skip(c, 1);
+  group = current(c);
+  if (!group || !group->is_group() || group->is_group(Delimiter::Invisible)) {
+    return p.fail_at(c, "expected `(`, `[` or `{`");
+  }
+  c.advance();
+  return true;
+}
+
 }  // namespace pellorin::grammar

@@ -112,14 +112,9 @@ bool binding(Parser& p, ParseCursor& c) {
 
 bool path_pattern(Parser& p, ParseCursor& c) {
   if (!path(p, c, PathStyle::expression)) return false;
-  if (at_punct(c, '!') && !at_op(c, "!=")) {
-    skip(c, 1);
-    const Token* group = current(c);
-    if (!group || !group->is_group() || group->is_group(Delimiter::Invisible)) {
-      return p.fail_at(c, "expected `(`, `[` or `{`");
-    }
-    c.advance();
-    return true;
+  if (at_macro_bang(c)) {
+    const Token* group = nullptr;
+    return macro_group(p, c, group);
   }
   if (at_group(c, Delimiter::Parenthesis)) return pattern_list(p, c);
   if (at_group(c, Delimiter::Brace)) return struct_pattern_fields(p, c);

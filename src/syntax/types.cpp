@@ -109,14 +109,9 @@ bool dyn_is_name(const ParseCursor& c) {
 bool path_type(Parser& p, ParseCursor& c, bool allow_plus, TypeInfo* info) {
   int count = 0;
   if (!path_counting(p, c, PathStyle::type, count)) return false;
-  if (at_punct(c, '!') && !at_op(c, "!=")) {
-    skip(c, 1);
-    const Token* group = current(c);
-    if (!group || !group->is_group() || group->is_group(Delimiter::Invisible)) {
-      return p.fail_at(c, "expected `(`, `[` or `{`");
-    }
-    c.advance();
-    return true;
+  if (at_macro_bang(c)) {
+    const Token* group = nullptr;
+    return macro_group(p, c, group);
   }
   if (info) info->single_segment = count == 1;
   return more_bounds(p, c, allow_plus);
