@@ -131,8 +131,8 @@ pub fn poll_stream_once<S: Stream + Unpin>(stream: &mut S) -> Poll<Option<S::Ite
     Stream::poll_next(Pin::new(stream), &mut cx)
 }
 
-/// Drains a stream on the alternative executor; `None` answers in between
-/// `Pending` ones are counted in the second value.
+/// Drains a stream on the alternative executor: its items, and how many
+/// polls answered `Pending` on the way.
 pub fn collect<S: Stream + Unpin>(stream: &mut S) -> (Vec<S::Item>, usize) {
     pellorin_test::__private::block_on(async {
         let mut out = Vec::new();
@@ -161,3 +161,26 @@ pub fn poll_once<F: Future + Unpin>(future: &mut F) -> std::task::Poll<F::Output
 }
 
 pub use pellorin_test::__private::block_on;
+
+/// Wrappers of the kind a support library ships: they bring the hidden root
+/// into scope themselves, so callers need no `use` of their own.
+#[macro_export]
+macro_rules! join {
+    ($($input:tt)*) => {{
+        use $crate::__alt as __pellorin_crate;
+        $crate::__macros::join_internal!($($input)*)
+    }};
+}
+
+#[macro_export]
+macro_rules! select_biased {
+    ($($input:tt)*) => {{
+        use $crate::__alt as __pellorin_crate;
+        $crate::__macros::select_biased_internal!($($input)*)
+    }};
+}
+
+#[doc(hidden)]
+pub use pellorin_alt as __alt;
+#[doc(hidden)]
+pub use pellorin_macro as __macros;

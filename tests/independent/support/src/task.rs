@@ -6,7 +6,7 @@ use core::task::{RawWaker, RawWakerVTable, Waker};
 /// The answer of one poll. A type of its own, so that generated code cannot
 /// lean on anything of the standard poll type beyond what it is promised.
 #[must_use = "a poll result says whether the work finished"]
-#[derive(Debug, Clone, Copy, PartialEq, Eq)]
+#[derive(Debug, PartialEq)]
 pub enum Poll<T> {
     Ready(T),
     Pending,
