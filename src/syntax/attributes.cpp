@@ -8,6 +8,8 @@ namespace {
 // Segments may be keywords here (`#[crate_type]` is not, but `#[self::x]`
 // style tools paths are), so any identifier serves.
 bool attribute_contents(Parser& p, ParseCursor& inner) {
+  Nesting level(p, inner);
+  if (!level) return false;
   const Token* after = entry_at(inner, 1);
   if (at_word(inner, "unsafe") && after && after->is_group(Delimiter::Parenthesis)) {
     inner.advance();

@@ -52,10 +52,12 @@ bool is_tuple_index(std::string_view text) {
 // postfix `match`.
 bool dot_suffix(Parser& p, ParseCursor& c) {
   const Token* t = current(c);
-  if (t && t->kind == TokenKind::Literal && is_tuple_index(t->text)) {
+  // `0.` ends in the dot of the next field: `x.0. 1`. A loop, since a run of
+  // them is flat input of any length.
+  while (t && t->kind == TokenKind::Literal && is_tuple_index(t->text)) {
     c.advance();
-    // `0.` ends in the dot of the next field: `x.0. 1`.
-    return t->text.back() != '.' || dot_suffix(p, c);
+    if (t->text.back() != '.') return true;
+    t = current(c);
   }
   if (t && (t->is_ident("await") || t->is_ident("use"))) {
     c.advance();

@@ -43,6 +43,7 @@ TEST(SyntaxDepth, DeepNestingIsAnErrorNotACrash) {
       {"pointer types", "x as " + repeat("*const ", deep) + "u8", false},
       {"patterns", "match x { " + repeat("S(", deep) + "a" + repeat(")", deep) + " => 1 }", false},
       {"reference patterns", "match x { " + repeat("&", deep) + "a => 1 }", false},
+      {"unsafe attributes", "#[" + repeat("unsafe(", deep) + "a" + repeat(")", deep) + "] x", false},
       {"modules", repeat("mod m { ", deep) + repeat("} ", deep), true},
       {"functions", repeat("fn f() { ", deep) + repeat("} ", deep), true},
   };
@@ -87,6 +88,7 @@ TEST(SyntaxDepth, FlatRunsDoNotCountAsNesting) {
       "[" + repeat("1, ", deep) + "]",
       "a::" + repeat("b::", deep) + "c",
       "#[a]" + repeat(" #[b]", deep) + " x",
+      "x.0." + repeat(" 0.", deep) + " 0",
   };
   for (const std::string& text : cases) {
     EXPECT_EQ(testing::parse_outcome(text, parse_expression), "ok") << text.substr(0, 40);
