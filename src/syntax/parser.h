@@ -125,7 +125,6 @@ bool is_name(const Token& t);
 bool is_path_segment(const Token& t);
 bool can_begin_expression(const ParseCursor& c);
 bool can_begin_type(const ParseCursor& c);
-bool can_begin_pattern(const ParseCursor& c);
 
 // --- grammar --------------------------------------------------------------------
 

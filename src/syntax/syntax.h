@@ -78,9 +78,6 @@ class ParseCursor {
 
   // Moves past the current tree (a whole group at once).
   void advance() { pos_ = stream_->next(pos_); }
-  // Moves one entry on: into a group rather than past it. Reading on past the
-  // last entry of an invisible group continues after the group.
-  void step_in() { ++pos_; }
 
   // The first token at the cursor after stepping into invisible groups.
   std::uint32_t skip_invisible_openers() const;

@@ -16,7 +16,7 @@ constexpr std::string_view reserved_words[] = {
     "final", "fn",       "for",      "gen",    "if",     "impl",    "in",     "let",     "loop",
     "macro", "match",    "mod",      "move",   "mut",    "override", "priv",  "pub",     "ref",
     "return", "self",    "static",   "struct", "super",  "trait",   "true",   "try",     "type",
-    "typeof", "unsafe",  "unsized",  "use",    "virtual", "where",  "while",
+    "typeof", "unsafe",  "unsized",  "use",    "virtual", "where",  "while",   "yield",
 };
 static_assert(std::is_sorted(std::begin(reserved_words), std::end(reserved_words)));
 
@@ -25,14 +25,10 @@ bool is_edition_keyword(std::string_view text) {
   return text == "async" || text == "await" || text == "dyn" || text == "try" || text == "gen";
 }
 
-// `yield` is reserved in every edition; kept apart so that the table above
-// stays the one `take_ident` refuses together with it.
-bool is_yield(std::string_view text) { return text == "yield"; }
-
 }  // namespace
 
 bool is_reserved_word(std::string_view text) {
-  return std::binary_search(std::begin(reserved_words), std::end(reserved_words), text) || is_yield(text);
+  return std::binary_search(std::begin(reserved_words), std::end(reserved_words), text);
 }
 
 bool is_path_keyword(std::string_view text) {
@@ -96,32 +92,6 @@ bool can_begin_type(const ParseCursor& c) {
           return at_path_sep(c);
         case '\'':
           return at_lifetime(c);
-        default:
-          return false;
-      }
-  }
-  return false;
-}
-
-bool can_begin_pattern(const ParseCursor& c) {
-  const Token* t = current(c);
-  if (!t) return false;
-  switch (t->kind) {
-    case TokenKind::Literal:
-      return true;
-    case TokenKind::Group:
-      return !t->is_group(Delimiter::Brace);
-    case TokenKind::Ident:
-      return is_path_segment(*t) || t->text == "_" || t->text == "ref" || t->text == "mut" ||
-             t->text == "box" || t->text == "true" || t->text == "false" || t->text == "const";
-    case TokenKind::Punct:
-      switch (t->punct) {
-        case '-': case '&': case '<': case '!': case '|':
-          return true;
-        case '.':
-          return at_op(c, "..");
-        case ':':
-          return at_path_sep(c);
         default:
           return false;
       }
