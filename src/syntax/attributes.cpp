@@ -16,13 +16,13 @@ bool attribute_contents(Parser& p, ParseCursor& inner) {
     ParseCursor wrapped = ParseCursor::inside(inner.stream(), inner.position());
     if (!attribute_contents(p, wrapped)) return false;
     inner.advance();
-    return inner.at_end() || p.fail_at(inner, "unexpected token");
+    return finish_group(p, inner);
   }
   if (at_group(inner, Delimiter::Invisible)) {  // an interpolated `$m:meta`
     ParseCursor meta = ParseCursor::inside(inner.stream(), inner.position());
     if (!attribute_contents(p, meta)) return false;
     inner.advance();
-    return inner.at_end() || p.fail_at(inner, "unexpected token");
+    return finish_group(p, inner);
   }
   eat_op(inner, "::");
   for (;;) {
@@ -38,7 +38,7 @@ bool attribute_contents(Parser& p, ParseCursor& inner) {
   } else if (current(inner)->is_group()) {
     inner.advance();
   }
-  return inner.at_end() || p.fail_at(inner, "unexpected token");
+  return finish_group(p, inner);
 }
 
 bool attribute_group(Parser& p, ParseCursor& c) {
@@ -104,7 +104,7 @@ bool visibility(Parser& p, ParseCursor& c) {
   if (!first->is_ident("in")) return true;
   inner.advance();
   if (!simple_path(p, inner)) return false;
-  if (!inner.at_end()) return p.fail_at(inner, "unexpected token");
+  if (!finish_group(p, inner)) return false;
   c.advance();
   return true;
 }

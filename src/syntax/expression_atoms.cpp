@@ -7,10 +7,6 @@ namespace {
 
 ExprInfo block_like(ExpressionKind kind) { return ExprInfo{kind, true}; }
 
-bool finish_group(Parser& p, const ParseCursor& inner) {
-  return inner.at_end() || p.fail_at(inner, "unexpected token");
-}
-
 // `[ ]`, `[ a , b , ]`, `[ e ; n ]`.
 bool array(Parser& p, ParseCursor& c) {
   ParseCursor inner = ParseCursor::inside(c.stream(), c.position());

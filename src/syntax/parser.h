@@ -111,6 +111,10 @@ bool expect_op(Parser& p, ParseCursor& c, std::string_view op);
 // "expected `word`" made at the cursor.
 bool expect_word(Parser& p, ParseCursor& c, std::string_view word);
 bool expect_group(Parser& p, ParseCursor& c, Delimiter d);
+// The contents of a group end here: "unexpected token" at anything left.
+inline bool finish_group(Parser& p, const ParseCursor& inner) {
+  return inner.at_end() || p.fail_at(inner, "unexpected token");
+}
 
 // --- words ----------------------------------------------------------------------
 

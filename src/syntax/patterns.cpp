@@ -5,10 +5,6 @@
 namespace pellorin::grammar {
 namespace {
 
-bool finish_group(Parser& p, const ParseCursor& inner) {
-  return inner.at_end() || p.fail_at(inner, "unexpected token");
-}
-
 // The contents of `( .. )` or `[ .. ]`: patterns separated by `,`.
 bool pattern_list(Parser& p, ParseCursor& c) {
   ParseCursor inner = ParseCursor::inside(c.stream(), c.position());

@@ -3,8 +3,6 @@
 #include "syntax/parser.h"
 
 namespace pellorin::grammar {
-
-
 namespace {
 
 // `T: A += B` splits `+=` like the compiler does, so any `+` continues a list.
@@ -15,10 +13,6 @@ bool more_bounds(Parser& p, ParseCursor& c, bool allow_plus) {
   if (!allow_plus || !at_plus(c)) return true;
   skip(c, 1);
   return !can_begin_bound(c) || type_bounds(p, c);
-}
-
-bool finish_group(Parser& p, const ParseCursor& inner) {
-  return inner.at_end() || p.fail_at(inner, "unexpected token");
 }
 
 // `( )`, `( T )`, `( T , )`, `( A , B )`.
