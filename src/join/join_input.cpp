@@ -1,19 +1,14 @@
 // Reads the list of futures; the first error ends the parse.
 #include "join/join_input.h"
 
+#include <utility>
+
 namespace pellorin::join {
 
 Result<Join> Join::parse(ParseCursor& cursor) {
-  Join join;
-  while (!cursor.at_end()) {
-    Result<Expression> expr = parse_expression(cursor);
-    if (!expr) return std::move(expr.error());
-    join.future_exprs.push_back(*expr);
-    if (cursor.at_end()) break;
-    Result<Unit> comma = parse_token(cursor, ",");
-    if (!comma) return std::move(comma.error());
-  }
-  return join;
+  Result<std::vector<Expression>> list = parse_expression_list(cursor);
+  if (!list) return std::move(list.error());
+  return Join{std::move(*list)};
 }
 
 }  // namespace pellorin::join
