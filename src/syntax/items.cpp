@@ -29,6 +29,23 @@ bool name_or_underscore(Parser& p, ParseCursor& c) { return eat_word(c, "_") || 
 
 bool optional_generics(Parser& p, ParseCursor& c) { return !at_punct(c, '<') || generic_params(p, c); }
 
+// ( = Expression )?
+bool optional_value(Parser& p, ParseCursor& c) {
+  if (!at_lone_eq(c)) return true;
+  skip(c, 1);
+  ExprInfo value;
+  return expression(p, c, no_restriction, value);
+}
+
+// { InnerAttribute* Item* }
+bool item_braces(Parser& p, ParseCursor& c, ItemContext context) {
+  if (!expect_group(p, c, Delimiter::Brace)) return false;
+  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
+  if (!inner_attributes(p, inner) || !items_to_end(p, inner, context)) return false;
+  c.advance();
+  return true;
+}
+
 bool end_of_list(Parser& p, ParseCursor& inner, bool& done) {
   done = inner.at_end();
   return done || expect_op(p, inner, ",");
@@ -44,12 +61,7 @@ bool struct_fields(Parser& p, ParseCursor& c) {
     if (!name(p, inner)) return false;
     if (!at_colon(inner)) return expect_op(p, inner, ":");
     skip(inner, 1);
-    if (!type(p, inner)) return false;
-    if (at_lone_eq(inner)) {
-      skip(inner, 1);
-      ExprInfo value;
-      if (!expression(p, inner, no_restriction, value)) return false;
-    }
+    if (!type(p, inner) || !optional_value(p, inner)) return false;
     bool done = false;
     if (!end_of_list(p, inner, done)) return false;
     if (done) break;
@@ -103,11 +115,7 @@ bool trait_item(Parser& p, ParseCursor& c) {
     if (can_begin_bound(c) && !type_bounds(p, c)) return false;
     return where_clause(p, c) && expect_op(p, c, ";");
   }
-  if (!expect_group(p, c, Delimiter::Brace)) return false;
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
-  if (!inner_attributes(p, inner) || !items_to_end(p, inner, ItemContext::trait)) return false;
-  c.advance();
-  return true;
+  return item_braces(p, c, ItemContext::trait);
 }
 
 // `impl <` opens generic parameters unless it opens a qualified path type.
@@ -145,23 +153,14 @@ bool impl_item(Parser& p, ParseCursor& c) {
       return false;
     }
   }
-  if (!where_clause(p, c) || !expect_group(p, c, Delimiter::Brace)) return false;
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
-  if (!inner_attributes(p, inner) || !items_to_end(p, inner, ItemContext::impl)) return false;
-  c.advance();
-  return true;
+  return where_clause(p, c) && item_braces(p, c, ItemContext::impl);
 }
 
 // unsafe? mod Name ( ; | { InnerAttribute* Item* } )
 bool mod_item(Parser& p, ParseCursor& c) {
   eat_word(c, "unsafe");
   if (!expect_word(p, c, "mod") || !name(p, c)) return false;
-  if (eat_punct(c, ';')) return true;
-  if (!expect_group(p, c, Delimiter::Brace)) return false;
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
-  if (!inner_attributes(p, inner) || !items_to_end(p, inner, ItemContext::module)) return false;
-  c.advance();
-  return true;
+  return eat_punct(c, ';') || item_braces(p, c, ItemContext::module);
 }
 
 // type Name Generics? ( : Bounds )? Where? ( = Type Where? )? ;
@@ -188,12 +187,7 @@ bool const_item(Parser& p, ParseCursor& c) {
     skip(c, 1);
     if (!type(p, c)) return false;
   }
-  if (at_lone_eq(c)) {
-    skip(c, 1);
-    ExprInfo value;
-    if (!expression(p, c, no_restriction, value)) return false;
-  }
-  return where_clause(p, c) && expect_op(p, c, ";");
+  return optional_value(p, c) && where_clause(p, c) && expect_op(p, c, ";");
 }
 
 // ( safe | unsafe )? static mut? Name : Type ( = Expression )? ;
@@ -206,12 +200,7 @@ bool static_item(Parser& p, ParseCursor& c) {
     skip(c, 1);
     if (!type(p, c)) return false;
   }
-  if (at_lone_eq(c)) {
-    skip(c, 1);
-    ExprInfo value;
-    if (!expression(p, c, no_restriction, value)) return false;
-  }
-  return expect_op(p, c, ";");
+  return optional_value(p, c) && expect_op(p, c, ";");
 }
 
 // extern crate ( Name | self ) ( as ( Name | _ ) )? ;
@@ -228,11 +217,7 @@ bool foreign_block(Parser& p, ParseCursor& c) {
   c.advance();  // `extern`
   const Token* abi = current(c);
   if (abi && abi->kind == TokenKind::Literal) c.advance();
-  if (!expect_group(p, c, Delimiter::Brace)) return false;
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
-  if (!inner_attributes(p, inner) || !items_to_end(p, inner, ItemContext::foreign)) return false;
-  c.advance();
-  return true;
+  return item_braces(p, c, ItemContext::foreign);
 }
 
 // A macro's group, and the `;` that a group other than braces needs here.
@@ -399,11 +384,7 @@ bool enum_after_visibility(Parser& p, ParseCursor& c, EnumItem* out) {
     } else if (at_group(inner, Delimiter::Parenthesis)) {
       if (!tuple_fields(p, inner)) return false;
     }
-    if (at_lone_eq(inner)) {
-      skip(inner, 1);
-      ExprInfo discriminant;
-      if (!expression(p, inner, no_restriction, discriminant)) return false;
-    }
+    if (!optional_value(p, inner)) return false;
     bool done = false;
     if (!end_of_list(p, inner, done)) return false;
     if (done) break;
