@@ -107,6 +107,13 @@ bool expect_word(Parser& p, ParseCursor& c, std::string_view word) {
   return p.fail_at(c, text);
 }
 
+bool expect_name(Parser& p, ParseCursor& c) {
+  const Token* t = current(c);
+  if (!t || !is_name(*t)) return p.fail_at(c, "expected identifier");
+  c.advance();
+  return true;
+}
+
 bool expect_group(Parser& p, ParseCursor& c, Delimiter d) {
   if (at_group(c, d)) return true;
   switch (d) {

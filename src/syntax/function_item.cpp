@@ -5,8 +5,6 @@
 namespace pellorin::grammar {
 namespace {
 
-bool is_word_entry(const Token* t, std::string_view word) { return t && t->is_ident(word); }
-
 bool parameter(Parser& p, ParseCursor& c, ItemContext context, bool first) {
   if (!outer_attributes(p, c)) return false;
   std::uint32_t self_length = 0;
@@ -57,8 +55,8 @@ bool self_param_length(const ParseCursor& c, std::uint32_t& length) {
     const Token* name = entry_at(c, i + 1);
     if (quote && quote->is_punct('\'') && quote->joint() && name && name->is_ident()) i += 2;
   }
-  if (is_word_entry(entry_at(c, i), "mut")) ++i;
-  if (!is_word_entry(entry_at(c, i), "self")) return false;
+  if (is_word(entry_at(c, i), "mut")) ++i;
+  if (!is_word(entry_at(c, i), "self")) return false;
   ++i;
   const ParseCursor rest(c.stream(), c.position() + i, c.end(), c.scope());
   if (at_path_sep(rest)) return false;
@@ -83,7 +81,7 @@ bool has_pattern(const ParseCursor& c) {
 bool at_function_start(const ParseCursor& c) {
   std::uint32_t i = 0;
   auto word = [&](std::string_view w) {
-    if (!is_word_entry(entry_at(c, i), w)) return false;
+    if (!is_word(entry_at(c, i), w)) return false;
     ++i;
     return true;
   };
@@ -95,7 +93,7 @@ bool at_function_start(const ParseCursor& c) {
     const Token* abi = entry_at(c, i);
     if (abi && abi->kind == TokenKind::Literal) ++i;
   }
-  return is_word_entry(entry_at(c, i), "fn");
+  return is_word(entry_at(c, i), "fn");
 }
 
 // FunctionQualifiers fn Name GenericParams? ( Params ) ( -> Type )? WhereClause? ( Block | ; )
@@ -115,9 +113,7 @@ bool function_after_visibility(Parser& p, ParseCursor& c, ItemContext context, F
   if (!at_word(c, "fn")) return p.fail_at(c, "expected `fn`");
   parts.fn_index = c.position();
   c.advance();
-  const Token* name = current(c);
-  if (!name || !is_name(*name)) return p.fail_at(c, "expected identifier");
-  c.advance();
+  if (!expect_name(p, c)) return false;
   if (at_punct(c, '<') && !generic_params(p, c)) return false;
   if (!parameters(p, c, context)) return false;
   if (eat_op(c, "->") && !type(p, c)) return false;

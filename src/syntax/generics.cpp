@@ -41,9 +41,7 @@ bool generic_param(Parser& p, ParseCursor& c) {
     return lifetime_bounds(p, c);
   }
   if (eat_word(c, "const")) {
-    const Token* name = current(c);
-    if (!name || !is_name(*name)) return p.fail_at(c, "expected identifier");
-    c.advance();
+    if (!expect_name(p, c)) return false;
     if (!at_colon(c)) return expect_op(p, c, ":");
     skip(c, 1);
     if (!type(p, c)) return false;

@@ -6,26 +6,14 @@
 namespace pellorin::grammar {
 namespace {
 
-bool is_word(const Token* t, std::string_view word) { return t && t->is_ident(word); }
-
-bool next_word_is(const ParseCursor& c, std::string_view word) {
-  const Token* t = entry_at(c, 1);
-  return t && t->is_ident(word);
-}
+bool next_word_is(const ParseCursor& c, std::string_view word) { return is_word(entry_at(c, 1), word); }
 
 bool next_is_name(const ParseCursor& c) {
   const Token* t = entry_at(c, 1);
   return t && is_name(*t);
 }
 
-bool name(Parser& p, ParseCursor& c) {
-  const Token* t = current(c);
-  if (!t || !is_name(*t)) return p.fail_at(c, "expected identifier");
-  c.advance();
-  return true;
-}
-
-bool name_or_underscore(Parser& p, ParseCursor& c) { return eat_word(c, "_") || name(p, c); }
+bool name_or_underscore(Parser& p, ParseCursor& c) { return eat_word(c, "_") || expect_name(p, c); }
 
 bool optional_generics(Parser& p, ParseCursor& c) { return !at_punct(c, '<') || generic_params(p, c); }
 
@@ -58,7 +46,7 @@ bool struct_fields(Parser& p, ParseCursor& c) {
     if (!outer_attributes(p, inner) || !visibility(p, inner)) return false;
     const Token* after = entry_at(inner, 1);
     if (at_word(inner, "unsafe") && after && after->is_ident()) inner.advance();
-    if (!name(p, inner)) return false;
+    if (!expect_name(p, inner)) return false;
     if (!at_colon(inner)) return expect_op(p, inner, ":");
     skip(inner, 1);
     if (!type(p, inner) || !optional_value(p, inner)) return false;
@@ -86,7 +74,7 @@ bool tuple_fields(Parser& p, ParseCursor& c) {
 // struct Name Generics? Where? ( ; | { Fields } | ( Fields ) Where? ; )
 bool struct_item(Parser& p, ParseCursor& c) {
   c.advance();
-  if (!name(p, c) || !optional_generics(p, c) || !where_clause(p, c)) return false;
+  if (!expect_name(p, c) || !optional_generics(p, c) || !where_clause(p, c)) return false;
   if (eat_punct(c, ';')) return true;
   if (at_group(c, Delimiter::Brace)) return struct_fields(p, c);
   if (!at_group(c, Delimiter::Parenthesis)) return p.fail_at(c, "expected `{`, `(` or `;`");
@@ -95,7 +83,7 @@ bool struct_item(Parser& p, ParseCursor& c) {
 
 bool union_item(Parser& p, ParseCursor& c) {
   c.advance();
-  if (!name(p, c) || !optional_generics(p, c) || !where_clause(p, c)) return false;
+  if (!expect_name(p, c) || !optional_generics(p, c) || !where_clause(p, c)) return false;
   return expect_group(p, c, Delimiter::Brace) && struct_fields(p, c);
 }
 
@@ -104,7 +92,7 @@ bool trait_item(Parser& p, ParseCursor& c) {
   eat_word(c, "const");
   eat_word(c, "unsafe");
   eat_word(c, "auto");
-  if (!expect_word(p, c, "trait") || !name(p, c) || !optional_generics(p, c)) return false;
+  if (!expect_word(p, c, "trait") || !expect_name(p, c) || !optional_generics(p, c)) return false;
   if (at_colon(c)) {
     skip(c, 1);
     if (can_begin_bound(c) && !type_bounds(p, c)) return false;
@@ -159,14 +147,14 @@ bool impl_item(Parser& p, ParseCursor& c) {
 // unsafe? mod Name ( ; | { InnerAttribute* Item* } )
 bool mod_item(Parser& p, ParseCursor& c) {
   eat_word(c, "unsafe");
-  if (!expect_word(p, c, "mod") || !name(p, c)) return false;
+  if (!expect_word(p, c, "mod") || !expect_name(p, c)) return false;
   return eat_punct(c, ';') || item_braces(p, c, ItemContext::module);
 }
 
 // type Name Generics? ( : Bounds )? Where? ( = Type Where? )? ;
 bool type_alias(Parser& p, ParseCursor& c) {
   c.advance();
-  if (!name(p, c) || !optional_generics(p, c)) return false;
+  if (!expect_name(p, c) || !optional_generics(p, c)) return false;
   if (at_colon(c)) {
     skip(c, 1);
     if (can_begin_bound(c) && !type_bounds(p, c)) return false;
@@ -195,7 +183,7 @@ bool static_item(Parser& p, ParseCursor& c) {
   if (!eat_word(c, "safe")) eat_word(c, "unsafe");
   if (!expect_word(p, c, "static")) return false;
   eat_word(c, "mut");
-  if (!name(p, c)) return false;
+  if (!expect_name(p, c)) return false;
   if (at_colon(c)) {
     skip(c, 1);
     if (!type(p, c)) return false;
@@ -206,7 +194,7 @@ bool static_item(Parser& p, ParseCursor& c) {
 // extern crate ( Name | self ) ( as ( Name | _ ) )? ;
 bool extern_crate(Parser& p, ParseCursor& c) {
   skip(c, 2);
-  if (!eat_word(c, "self") && !name(p, c)) return false;
+  if (!eat_word(c, "self") && !expect_name(p, c)) return false;
   if (eat_word(c, "as") && !name_or_underscore(p, c)) return false;
   return expect_op(p, c, ";");
 }
@@ -233,14 +221,14 @@ bool macro_group(Parser& p, ParseCursor& c) {
 // macro_rules ! Name Group ;?  |  macro Name ( Group )? { .. }
 bool macro_definition(Parser& p, ParseCursor& c) {
   if (eat_word(c, "macro")) {
-    if (!name(p, c)) return false;
+    if (!expect_name(p, c)) return false;
     if (at_group(c, Delimiter::Parenthesis)) c.advance();
     if (!expect_group(p, c, Delimiter::Brace)) return false;
     c.advance();
     return true;
   }
   skip(c, 2);
-  return name(p, c) && macro_group(p, c);
+  return expect_name(p, c) && macro_group(p, c);
 }
 
 // Path ! Group ;?
@@ -367,7 +355,7 @@ bool items_to_end(Parser& p, ParseCursor& inner, ItemContext context) {
 
 // enum Name Generics? Where? { ( OuterAttribute* Visibility? Name Fields? ( = Expression )? ),* }
 bool enum_after_visibility(Parser& p, ParseCursor& c, EnumItem* out) {
-  if (!expect_word(p, c, "enum") || !name(p, c)) return false;
+  if (!expect_word(p, c, "enum") || !expect_name(p, c)) return false;
   if (at_punct(c, '<')) {
     const std::uint32_t begin = c.position();
     const Token* first = entry_at(c, 1);
@@ -378,7 +366,7 @@ bool enum_after_visibility(Parser& p, ParseCursor& c, EnumItem* out) {
   if (!where_clause(p, c) || !expect_group(p, c, Delimiter::Brace)) return false;
   ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
   while (!inner.at_end()) {
-    if (!outer_attributes(p, inner) || !visibility(p, inner) || !name(p, inner)) return false;
+    if (!outer_attributes(p, inner) || !visibility(p, inner) || !expect_name(p, inner)) return false;
     if (at_group(inner, Delimiter::Brace)) {
       if (!struct_fields(p, inner)) return false;
     } else if (at_group(inner, Delimiter::Parenthesis)) {

@@ -72,10 +72,8 @@ bool at_op(const ParseCursor& c, std::string_view op);
 // `ch` that does not begin one of the longer operators listed in `not_before`
 // (each a character that, joined to `ch`, makes another token).
 bool at_lone_punct(const ParseCursor& c, char ch, std::string_view not_before);
-inline bool at_word(const ParseCursor& c, std::string_view word) {
-  const Token* t = current(c);
-  return t && t->is_ident(word);
-}
+inline bool is_word(const Token* t, std::string_view word) { return t && t->is_ident(word); }
+inline bool at_word(const ParseCursor& c, std::string_view word) { return is_word(current(c), word); }
 inline bool at_group(const ParseCursor& c, Delimiter d) {
   const Token* t = current(c);
   return t && t->is_group(d);
@@ -110,6 +108,8 @@ bool eat_word(ParseCursor& c, std::string_view word);
 bool expect_op(Parser& p, ParseCursor& c, std::string_view op);
 // "expected `word`" made at the cursor.
 bool expect_word(Parser& p, ParseCursor& c, std::string_view word);
+// A name (see is_name); "expected identifier" made at the cursor.
+bool expect_name(Parser& p, ParseCursor& c);
 bool expect_group(Parser& p, ParseCursor& c, Delimiter d);
 // The contents of a group end here: "unexpected token" at anything left.
 inline bool finish_group(Parser& p, const ParseCursor& inner) {

@@ -96,9 +96,7 @@ bool struct_pattern_fields(Parser& p, ParseCursor& c) {
 
 // ref? mut? Name ( @ Pattern )?
 bool binding(Parser& p, ParseCursor& c) {
-  const Token* t = current(c);
-  if (!t || !is_name(*t)) return p.fail_at(c, "expected identifier");
-  c.advance();
+  if (!expect_name(p, c)) return false;
   if (at_punct(c, '@')) {
     skip(c, 1);
     return pattern_no_top_alt(p, c);

@@ -28,11 +28,7 @@ bool use_tree(Parser& p, ParseCursor& c) {
     c.advance();
     if (!eat_op(c, "::")) break;
   }
-  if (!eat_word(c, "as")) return true;
-  const Token* alias = current(c);
-  if (!alias || !(is_name(*alias) || alias->is_ident("_"))) return p.fail_at(c, "expected identifier");
-  c.advance();
-  return true;
+  return !eat_word(c, "as") || eat_word(c, "_") || expect_name(p, c);
 }
 
 }  // namespace pellorin::grammar
