@@ -18,9 +18,7 @@ TokenStream body_without_inner_attributes(const FunctionItem& function) {
   }
   // New contents, so a new group: only the braces' spans are the user's.
   const Token& braces = stream[body];
-  std::uint32_t group = out.open_group(Delimiter::Brace, braces.span);
-  out[group].open_span = braces.open_span;
-  out[group].close_span = braces.close_span;
+  std::uint32_t group = out.open_group(Delimiter::Brace, braces.span, braces.open_span, braces.close_span);
   out.append_range(stream, function.inner_attributes.end, body_end);
   out.close_group(group);
   return out;

@@ -44,9 +44,7 @@ TokenStream rewritten_function(const FunctionItem& function, const TokenStream& 
   append_without(out, function.signature, *function.async_index);
 
   // The body keeps its braces' spans and inner attributes; its contents are new.
-  std::uint32_t body = out.open_group(Delimiter::Brace, braces.span);
-  out[body].open_span = braces.open_span;
-  out[body].close_span = braces.close_span;
+  std::uint32_t body = out.open_group(Delimiter::Brace, braces.span, braces.open_span, braces.close_span);
   append_tokens(out, function.inner_attributes);
   append_tokens(out, call);
   out.close_group(body);

@@ -68,10 +68,10 @@ TokenStream decode_stream(Reader& in, std::uint32_t& tree_number) {
       }
       case Tag::Group: {
         Delimiter d = delimiter_of(in.u8());
-        Span span = in.u32();
-        std::uint32_t index = out.open_group(d, span);
-        out[index].open_span = in.u32();
-        out[index].close_span = in.u32();
+        const Span span = in.u32();
+        const Span open_span = in.u32();
+        const Span close_span = in.u32();
+        std::uint32_t index = out.open_group(d, span, open_span, close_span);
         out[index].source = tree_number++;
         open.push_back(index);
         continue;

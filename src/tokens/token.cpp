@@ -31,11 +31,13 @@ void TokenStream::append_range(const TokenStream& from, std::uint32_t begin,
   tokens_.insert(tokens_.end(), from.tokens_.begin() + begin, from.tokens_.begin() + end);
 }
 
-std::uint32_t TokenStream::open_group(Delimiter d, Span span) {
+std::uint32_t TokenStream::open_group(Delimiter d, Span span, Span open_span, Span close_span) {
   Token t;
   t.kind = TokenKind::Group;
   t.delimiter = d;
-  t.span = t.open_span = t.close_span = span;
+  t.span = span;
+  t.open_span = open_span;
+  t.close_span = close_span;
   tokens_.push_back(t);
   return size() - 1;
 }

@@ -75,7 +75,8 @@ class TokenStream {
   void append(const TokenStream& from) { append_range(from, 0, from.size()); }
 
   // Opens a group; its contents are whatever is pushed until close_group.
-  std::uint32_t open_group(Delimiter d, Span span);
+  std::uint32_t open_group(Delimiter d, Span span, Span open_span, Span close_span);
+  std::uint32_t open_group(Delimiter d, Span span) { return open_group(d, span, span, span); }
   void close_group(std::uint32_t open_index);
 
   // Text that lives as long as this stream (and any stream it is copied into).
