@@ -3,6 +3,33 @@
 #include "syntax/parser.h"
 
 namespace pellorin::grammar {
+namespace {
+
+// Arm: OuterAttribute* Pattern ( if Guard )? => Body, where a block-like body
+// needs no `,`.
+bool match_arms(Parser& p, ParseCursor& inner) {
+  while (!inner.at_end()) {
+    if (!outer_attributes(p, inner) || !pattern(p, inner)) return false;
+    if (eat_word(inner, "if")) {
+      ExprInfo guard;
+      if (!expression(p, inner, no_restriction, guard)) return false;
+    }
+    if (inner.at_end() || at_punct(inner, ',')) {
+      // `Err(!)`: an arm without a body, refused later unless it cannot be reached
+      eat_punct(inner, ',');
+      continue;
+    }
+    if (!expect_op(p, inner, "=>")) return false;
+    ExprInfo body;
+    if (!expression(p, inner, stmt_expr, body)) return false;
+    if (inner.at_end()) break;
+    if (eat_punct(inner, ',')) continue;
+    if (!body.block_like) return expect_op(p, inner, ",");
+  }
+  return true;
+}
+
+}  // namespace
 
 bool block_expression(Parser& p, ParseCursor& c) {
   const std::optional<std::uint32_t> braces = block_at(c);
@@ -27,35 +54,14 @@ bool if_expression(Parser& p, ParseCursor& c) {
 bool match_expression(Parser& p, ParseCursor& c) {
   c.advance();  // `match`
   ExprInfo scrutinee;
-  if (!expression(p, c, no_struct, scrutinee)) return false;
+  return expression(p, c, no_struct, scrutinee) && match_arms_group(p, c);
+}
+
+bool match_arms_group(Parser& p, ParseCursor& c) {
   if (!expect_group(p, c, Delimiter::Brace)) return false;
   ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
   if (!inner_attributes(p, inner) || !match_arms(p, inner)) return false;
   c.advance();
-  return true;
-}
-
-// Arm: OuterAttribute* Pattern ( if Guard )? => Body, where a block-like body
-// needs no `,`.
-bool match_arms(Parser& p, ParseCursor& inner) {
-  while (!inner.at_end()) {
-    if (!outer_attributes(p, inner) || !pattern(p, inner)) return false;
-    if (eat_word(inner, "if")) {
-      ExprInfo guard;
-      if (!expression(p, inner, no_restriction, guard)) return false;
-    }
-    if (inner.at_end() || at_punct(inner, ',')) {
-      // `Err(!)`: an arm without a body, refused later unless it cannot be reached
-      eat_punct(inner, ',');
-      continue;
-    }
-    if (!expect_op(p, inner, "=>")) return false;
-    ExprInfo body;
-    if (!expression(p, inner, stmt_expr, body)) return false;
-    if (inner.at_end()) break;
-    if (eat_punct(inner, ',')) continue;
-    if (!body.block_like) return expect_op(p, inner, ",");
-  }
   return true;
 }
 

@@ -65,11 +65,7 @@ bool dot_suffix(Parser& p, ParseCursor& c) {
   }
   if (t && t->is_ident("match")) {
     c.advance();
-    if (!expect_group(p, c, Delimiter::Brace)) return false;
-    ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
-    if (!inner_attributes(p, inner) || !match_arms(p, inner)) return false;
-    c.advance();
-    return true;
+    return match_arms_group(p, c);
   }
   if (!t || !is_name(*t)) return p.fail_at(c, "expected a field name or a method");
   c.advance();

@@ -183,7 +183,8 @@ bool block_expression(Parser& p, ParseCursor& c);
 bool closure_expression(Parser& p, ParseCursor& c, unsigned restrictions);
 bool if_expression(Parser& p, ParseCursor& c);
 bool match_expression(Parser& p, ParseCursor& c);
-bool match_arms(Parser& p, ParseCursor& inner);
+// { InnerAttribute* MatchArms? }: the arms of a `match`, also a postfix one.
+bool match_arms_group(Parser& p, ParseCursor& c);
 bool label(Parser& p, ParseCursor& c);
 bool struct_literal_fields(Parser& p, ParseCursor& c);
 
