@@ -209,13 +209,9 @@ bool foreign_block(Parser& p, ParseCursor& c) {
 }
 
 // A macro's group, and the `;` that a group other than braces needs here.
-bool macro_group(Parser& p, ParseCursor& c) {
-  const Token* group = current(c);
-  if (!group || !group->is_group() || group->is_group(Delimiter::Invisible)) {
-    return p.fail_at(c, "expected `(`, `[` or `{`");
-  }
-  c.advance();
-  return group->is_group(Delimiter::Brace) || expect_op(p, c, ";");
+bool macro_item_group(Parser& p, ParseCursor& c) {
+  const Token* group = nullptr;
+  return macro_delimited_group(p, c, group) && (group->is_group(Delimiter::Brace) || expect_op(p, c, ";"));
 }
 
 // macro_rules ! Name Group ;?  |  macro Name ( Group )? { .. }
@@ -228,7 +224,7 @@ bool macro_definition(Parser& p, ParseCursor& c) {
     return true;
   }
   skip(c, 2);
-  return expect_name(p, c) && macro_group(p, c);
+  return expect_name(p, c) && macro_item_group(p, c);
 }
 
 // Path ! Group ;?
@@ -236,7 +232,7 @@ bool macro_invocation(Parser& p, ParseCursor& c) {
   if (!simple_path(p, c)) return false;
   if (!at_punct(c, '!')) return p.fail_at(c, "expected an item");
   skip(c, 1);
-  return macro_group(p, c);
+  return macro_item_group(p, c);
 }
 
 bool at_trait(const ParseCursor& c) {

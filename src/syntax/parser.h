@@ -200,7 +200,9 @@ enum class PathStyle : std::uint8_t {
 bool path(Parser& p, ParseCursor& c, PathStyle style);
 // After a path: `!` (not `!=`) begins a macro call.
 bool at_macro_bang(const ParseCursor& c);
-// The `!` and the delimited group of a macro call; `group` is that group.
+// The delimited group of a macro at the cursor; `group` is that group.
+bool macro_delimited_group(Parser& p, ParseCursor& c, const Token*& group);
+// The `!` and the delimited group of a macro call.
 bool macro_group(Parser& p, ParseCursor& c, const Token*& group);
 // The same, counting segments (a qualified path counts as more than one).
 bool path_counting(Parser& p, ParseCursor& c, PathStyle style, int& count);

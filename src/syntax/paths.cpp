@@ -167,14 +167,18 @@ bool generic_args(Parser& p, ParseCursor& c) {
 
 bool at_macro_bang(const ParseCursor& c) { return at_punct(c, '!') && !at_op(c, "!="); }
 
-bool macro_group(Parser& p, ParseCursor& c, const Token*& group) {
-  skip(c, 1);
+bool macro_delimited_group(Parser& p, ParseCursor& c, const Token*& group) {
   group = current(c);
   if (!group || !group->is_group() || group->is_group(Delimiter::Invisible)) {
     return p.fail_at(c, "expected `(`, `[` or `{`");
   }
   c.advance();
   return true;
+}
+
+bool macro_group(Parser& p, ParseCursor& c, const Token*& group) {
+  skip(c, 1);
+  return macro_delimited_group(p, c, group);
 }
 
 }  // namespace pellorin::grammar
