@@ -1,3 +1,4 @@
+// The argument check of the async test attribute.
 #include "executor/argument_check.h"
 
 namespace pellorin::executor {

@@ -1,3 +1,4 @@
+// Builds the `block_on` call around the body and reads it back as an expression.
 #include "executor/block_on_call.h"
 
 #include "quote/quote.h"

@@ -1,3 +1,4 @@
+// Finds the spans of the last statement that the inserted call borrows.
 #include "executor/call_spans.h"
 
 #include "quote/quote.h"

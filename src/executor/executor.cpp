@@ -1,3 +1,4 @@
+// `test_internal`: the checks in order, then the rewrite.
 #include "executor/executor.h"
 
 #include "executor/argument_check.h"

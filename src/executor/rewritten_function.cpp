@@ -1,3 +1,4 @@
+// Reassembles the function from its own ranges, without `async`.
 #include "executor/rewritten_function.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Routes a decoded request to the family entry that expands it.
 #include "lib/entries.h"
 
 #include "executor/executor.h"

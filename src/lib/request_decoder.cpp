@@ -1,3 +1,4 @@
+// Decodes the request buffer in one pass, numbering input trees as they come.
 #include "lib/request_decoder.h"
 
 #include <string>

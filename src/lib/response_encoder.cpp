@@ -1,3 +1,4 @@
+// Encodes an expansion in one pass; runs of copied input trees go back as references.
 #include "lib/response_encoder.h"
 
 #include <cstdlib>

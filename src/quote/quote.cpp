@@ -1,3 +1,4 @@
+// The appenders, and templates folded into hole entries once and filled per call.
 #include "quote/quote.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Renders a SyntaxError as `compile_error!` invocations at its spans.
 #include "syntax/compile_error.h"
 
 #include <cstdio>

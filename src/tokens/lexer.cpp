@@ -1,3 +1,4 @@
+// The lexer: one pass over the text, groups closed through an explicit stack.
 #include "tokens/lexer.h"
 
 #include <string>

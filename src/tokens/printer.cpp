@@ -1,3 +1,4 @@
+// Prints token streams in the fixture notation, without recursion.
 #include "tokens/printer.h"
 
 #include <string>

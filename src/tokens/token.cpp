@@ -1,3 +1,4 @@
+// Token stream building and the text owners that keep token text alive.
 #include "tokens/token.h"
 
 namespace pellorin {

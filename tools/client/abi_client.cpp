@@ -1,3 +1,4 @@
+// Encodes requests and decodes answers the way the Rust side does.
 #include "abi_client.h"
 
 #include <cstring>
