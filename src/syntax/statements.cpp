@@ -40,6 +40,8 @@ bool statement(Parser& p, ParseCursor& c, bool& needs_end) {
   needs_end = false;
   if (eat_punct(c, ';')) return true;
   if (at_interpolated_statement(c)) {
+    Nesting level(p, c);
+    if (!level) return false;
     ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
     if (!block_contents(p, inner, nullptr, nullptr)) return false;
     c.advance();

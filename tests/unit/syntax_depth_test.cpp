@@ -97,3 +97,37 @@ TEST(SyntaxDepth, FlatRunsDoNotCountAsNesting) {
 
 }  // namespace
 }  // namespace pellorin
+
+namespace pellorin {
+namespace {
+
+// What macro forwarding builds: `inner` wrapped in `depth` invisible groups.
+TokenStream invisibly_nested(int depth, const TokenStream& inner) {
+  TokenStream out;
+  std::vector<std::uint32_t> open;
+  for (int i = 0; i < depth; ++i) open.push_back(out.open_group(Delimiter::Invisible, call_site));
+  out.append(inner);
+  while (!open.empty()) {
+    out.close_group(open.back());
+    open.pop_back();
+  }
+  return out;
+}
+
+TEST(SyntaxDepth, ForwardedStatementsNestInvisiblyWithinTheLimit) {
+  Lexed item = lex_source("pub fn f ( ) { }");
+  auto block_of = [&](int depth) {
+    TokenStream body;
+    std::uint32_t group = body.open_group(Delimiter::Brace, call_site);
+    body.append(invisibly_nested(depth, item.tokens));
+    body.close_group(group);
+    return body;
+  };
+  Result<Expression> deep_block = parse_whole(block_of(deep), parse_expression);
+  ASSERT_FALSE(deep_block.ok());
+  EXPECT_EQ(deep_block.error().messages.front().text, "this is nested too deeply");
+  EXPECT_TRUE(parse_whole(block_of(2), parse_expression).ok());
+}
+
+}  // namespace
+}  // namespace pellorin

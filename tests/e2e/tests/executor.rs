@@ -97,3 +97,12 @@ macro_rules! async_test_with_body {
 async_test_with_body!(body_from_a_block_fragment {
     assert_eq!(after(1, 7).await, 7);
 });
+
+// A visibility forwarded through a second macro.
+macro_rules! forward_visibility {
+    ($v:vis $name:ident) => {
+        async_test!($v $name);
+    };
+}
+
+forward_visibility!(pub(crate) made_through_two_macros);
