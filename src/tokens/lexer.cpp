@@ -348,13 +348,10 @@ class Lexer {
     if (c == 'r' && peek(2) == '#' && is_ident_start(peek(3))) {
       lifetime = true;
     } else if (is_ident_start(c)) {
-      std::size_t i = pos_ + 1;
-      if (c >= 0x80) {
-        ++i;
-        while (i < src_.size() && (static_cast<unsigned char>(src_[i]) & 0xC0) == 0x80) ++i;
-      } else {
-        ++i;
-      }
+      // Past the first character (its continuation bytes too): a closing
+      // quote there makes a character literal.
+      std::size_t i = pos_ + 2;
+      while (i < src_.size() && (static_cast<unsigned char>(src_[i]) & 0xC0) == 0x80) ++i;
       lifetime = !(i < src_.size() && src_[i] == '\'');
     }
     if (!lifetime) return char_literal(begin, at);
