@@ -1,6 +1,7 @@
 // Golden expansions: tests/golden/MACRO/NAME.in expands to NAME.out (plain
 // notation) and, where present, NAME.spans (with span marks). NAME.args holds
-// the attribute arguments of `test`. UPDATE_EXPECT=1 rewrites the expectations.
+// the attribute arguments of `test`. UPDATE_EXPECT=1 rewrites the expectations;
+// GOLDEN_MACRO=NAME limits the run (and any rewrite) to one macro's folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -51,8 +52,10 @@ TEST(Golden, ExpansionsMatchTheirFixtures) {
   int checked = 0;
   for (const auto& dir : fs::directory_iterator(root)) {
     if (!dir.is_directory()) continue;
+    const std::string name = dir.path().filename().string();
+    if (const char* only = std::getenv("GOLDEN_MACRO"); only && name != only) continue;
     abi::MacroId macro;
-    ASSERT_TRUE(client::macro_by_name(dir.path().filename().string(), macro)) << dir.path();
+    ASSERT_TRUE(client::macro_by_name(name, macro)) << dir.path();
     for (const auto& entry : fs::directory_iterator(dir.path())) {
       if (entry.path().extension() != ".in") continue;
       SCOPED_TRACE(entry.path().string());
