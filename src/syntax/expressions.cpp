@@ -218,15 +218,10 @@ bool unary_expression(Parser& p, ParseCursor& c, unsigned restrictions, ExprInfo
 }
 
 bool expression_group_list(Parser& p, ParseCursor& c) {
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
-  while (!inner.at_end()) {
+  return comma_separated_group(p, c, [&](ParseCursor& inner) {
     ExprInfo element;
-    if (!expression(p, inner, no_restriction, element)) return false;
-    if (inner.at_end()) break;
-    if (!expect_op(p, inner, ",")) return false;
-  }
-  c.advance();
-  return true;
+    return expression(p, inner, no_restriction, element);
+  });
 }
 
 }  // namespace pellorin::grammar

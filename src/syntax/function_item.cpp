@@ -31,16 +31,12 @@ bool parameter(Parser& p, ParseCursor& c, ItemContext context, bool first) {
 
 bool parameters(Parser& p, ParseCursor& c, ItemContext context) {
   if (!expect_group(p, c, Delimiter::Parenthesis)) return false;
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
   bool first = true;
-  while (!inner.at_end()) {
-    if (!parameter(p, inner, context, first)) return false;
+  return comma_separated_group(p, c, [&](ParseCursor& inner) {
+    const bool ok = parameter(p, inner, context, first);
     first = false;
-    if (inner.at_end()) break;
-    if (!expect_op(p, inner, ",")) return false;
-  }
-  c.advance();
-  return true;
+    return ok;
+  });
 }
 
 }  // namespace

@@ -34,41 +34,24 @@ bool item_braces(Parser& p, ParseCursor& c, ItemContext context) {
   return true;
 }
 
-bool end_of_list(Parser& p, ParseCursor& inner, bool& done) {
-  done = inner.at_end();
-  return done || expect_op(p, inner, ",");
-}
-
 // { ( OuterAttribute* Visibility? Name : Type ( = Expression )? ),* }
 bool struct_fields(Parser& p, ParseCursor& c) {
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
-  while (!inner.at_end()) {
+  return comma_separated_group(p, c, [&](ParseCursor& inner) {
     if (!outer_attributes(p, inner) || !visibility(p, inner)) return false;
     const Token* after = entry_at(inner, 1);
     if (at_word(inner, "unsafe") && after && after->is_ident()) inner.advance();
     if (!expect_name(p, inner)) return false;
     if (!at_colon(inner)) return expect_op(p, inner, ":");
     skip(inner, 1);
-    if (!type(p, inner) || !optional_value(p, inner)) return false;
-    bool done = false;
-    if (!end_of_list(p, inner, done)) return false;
-    if (done) break;
-  }
-  c.advance();
-  return true;
+    return type(p, inner) && optional_value(p, inner);
+  });
 }
 
 // ( ( OuterAttribute* Visibility? Type ),* )
 bool tuple_fields(Parser& p, ParseCursor& c) {
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
-  while (!inner.at_end()) {
-    if (!outer_attributes(p, inner) || !visibility(p, inner) || !type(p, inner)) return false;
-    bool done = false;
-    if (!end_of_list(p, inner, done)) return false;
-    if (done) break;
-  }
-  c.advance();
-  return true;
+  return comma_separated_group(p, c, [&](ParseCursor& inner) {
+    return outer_attributes(p, inner) && visibility(p, inner) && type(p, inner);
+  });
 }
 
 // struct Name Generics? Where? ( ; | { Fields } | ( Fields ) Where? ; )
@@ -360,21 +343,15 @@ bool enum_after_visibility(Parser& p, ParseCursor& c, EnumItem* out) {
     if (out) out->generics = c.range_from(begin);
   }
   if (!where_clause(p, c) || !expect_group(p, c, Delimiter::Brace)) return false;
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
-  while (!inner.at_end()) {
+  return comma_separated_group(p, c, [&](ParseCursor& inner) {
     if (!outer_attributes(p, inner) || !visibility(p, inner) || !expect_name(p, inner)) return false;
     if (at_group(inner, Delimiter::Brace)) {
       if (!struct_fields(p, inner)) return false;
     } else if (at_group(inner, Delimiter::Parenthesis)) {
       if (!tuple_fields(p, inner)) return false;
     }
-    if (!optional_value(p, inner)) return false;
-    bool done = false;
-    if (!end_of_list(p, inner, done)) return false;
-    if (done) break;
-  }
-  c.advance();
-  return true;
+    return optional_value(p, inner);
+  });
 }
 
 }  // namespace pellorin::grammar

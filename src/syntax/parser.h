@@ -115,6 +115,19 @@ bool expect_group(Parser& p, ParseCursor& c, Delimiter d);
 inline bool finish_group(Parser& p, const ParseCursor& inner) {
   return inner.at_end() || p.fail_at(inner, "unexpected token");
 }
+// The group at the cursor holds `element ( , element )* ,?`; the cursor then
+// stands past the group.
+template <class Element>
+bool comma_separated_group(Parser& p, ParseCursor& c, Element&& element) {
+  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
+  while (!inner.at_end()) {
+    if (!element(inner)) return false;
+    if (inner.at_end()) break;
+    if (!expect_op(p, inner, ",")) return false;
+  }
+  c.advance();
+  return true;
+}
 
 // --- words ----------------------------------------------------------------------
 

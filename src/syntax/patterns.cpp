@@ -7,14 +7,7 @@ namespace {
 
 // The contents of `( .. )` or `[ .. ]`: patterns separated by `,`.
 bool pattern_list(Parser& p, ParseCursor& c) {
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
-  while (!inner.at_end()) {
-    if (!pattern(p, inner)) return false;
-    if (inner.at_end()) break;
-    if (!expect_op(p, inner, ",")) return false;
-  }
-  c.advance();
-  return true;
+  return comma_separated_group(p, c, [&](ParseCursor& inner) { return pattern(p, inner); });
 }
 
 bool at_range_bound(const ParseCursor& c) {

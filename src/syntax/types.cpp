@@ -74,13 +74,7 @@ bool function_pointer(Parser& p, ParseCursor& c) {
   }
   if (!expect_word(p, c, "fn")) return false;
   if (!expect_group(p, c, Delimiter::Parenthesis)) return false;
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
-  while (!inner.at_end()) {
-    if (!fn_pointer_param(p, inner)) return false;
-    if (inner.at_end()) break;
-    if (!expect_op(p, inner, ",")) return false;
-  }
-  c.advance();
+  if (!comma_separated_group(p, c, [&](ParseCursor& inner) { return fn_pointer_param(p, inner); })) return false;
   if (eat_op(c, "->")) return type(p, c, /*allow_plus=*/false);
   return true;
 }

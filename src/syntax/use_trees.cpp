@@ -5,14 +5,7 @@ namespace pellorin::grammar {
 namespace {
 
 bool use_list(Parser& p, ParseCursor& c) {
-  ParseCursor inner = ParseCursor::inside(c.stream(), c.position());
-  while (!inner.at_end()) {
-    if (!use_tree(p, inner)) return false;
-    if (inner.at_end()) break;
-    if (!expect_op(p, inner, ",")) return false;
-  }
-  c.advance();
-  return true;
+  return comma_separated_group(p, c, [&](ParseCursor& inner) { return use_tree(p, inner); });
 }
 
 }  // namespace
